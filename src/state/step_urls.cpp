@@ -1,0 +1,27 @@
+#include "state/step_urls.h"
+
+#include <QtGlobal>
+
+namespace state {
+
+Value& StepUrls::operator[](int step) {
+    const int index = slotIndex(step);
+    Q_ASSERT_X(index >= 0, "StepUrls", "this step has no URL slot");
+    if (index < 0) {
+        m_discarded = Value();
+        return m_discarded;
+    }
+    return m_slots[index];
+}
+
+const Value& StepUrls::operator[](int step) const {
+    const int index = slotIndex(step);
+    Q_ASSERT_X(index >= 0, "StepUrls", "this step has no URL slot");
+    if (index < 0) {
+        static const Value none;
+        return none;
+    }
+    return m_slots[index];
+}
+
+} // namespace state

@@ -1,0 +1,95 @@
+#include "state/text_encoding.h"
+
+#include <array>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringDecoder>
+
+namespace state {
+
+namespace {
+
+// The characters of the Windows-1252 bytes 0x80 to 0x9F. The five bytes the code page leaves
+// undefined keep the control character of the same value; every other byte stands for itself
+// as in Latin-1.
+constexpr std::array<char16_t, 32> HighControlRange = {
+    u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
+    u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
+    u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
+    u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178'};
+
+constexpr char32_t ReplacementCharacter = 0xFFFD;
+
+// The Windows-1252 byte of a code point, or -1 when the code page has none.
+int windows1252Byte(char32_t codePoint) {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
+        return int(codePoint);
+    }
+    for (int index = 0; index < int(HighControlRange.size()); ++index) {
+        if (HighControlRange[index] == codePoint) {
+            return 0x80 + index;
+        }
+    }
+    return -1;
+}
+
+void appendCharacterReference(QByteArray& bytes, char32_t codePoint) {
+    bytes += "&#";
+    bytes += QByteArray::number(uint(codePoint));
+    bytes += ';';
+}
+
+QString decodeWindows1252(const QByteArray& bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        *out++ =
+            (value >= 0x80 && value < 0xA0) ? QChar(HighControlRange[value - 0x80]) : QChar(value);
+    }
+    return text;
+}
+
+} // namespace
+
+QByteArray encodePageBytes(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    const qsizetype length = text.size();
+    const QChar* characters = text.constData();
+    for (qsizetype index = 0; index < length; ++index) {
+        const char16_t unit = characters[index].unicode();
+        if (unit < 0x80) {
+            bytes += char(unit);
+            continue;
+        }
+        char32_t codePoint = unit;
+        if (QChar::isHighSurrogate(unit) && index + 1 < length &&
+            characters[index + 1].isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(unit, characters[index + 1].unicode());
+            ++index;
+        } else if (QChar::isSurrogate(unit)) {
+            codePoint = ReplacementCharacter;
+        }
+        const int byte = windows1252Byte(codePoint);
+        if (byte >= 0) {
+            bytes += char(byte);
+        } else {
+            appendCharacterReference(bytes, codePoint);
+        }
+    }
+    return bytes;
+}
+
+QString decodeImportedText(const QByteArray& bytes) {
+    // Stateless, so that a sequence cut off at the end counts as an error too.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        return text;
+    }
+    return decodeWindows1252(bytes);
+}
+
+} // namespace state
