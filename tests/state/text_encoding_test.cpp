@@ -1,0 +1,71 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include "state/text_encoding.h"
+
+namespace state {
+namespace {
+
+struct EncodingCase {
+    const char* name;
+    QString text;
+    QByteArray bytes;
+};
+
+TEST(EncodePageBytes, WritesWindows1252OrACharacterReference) {
+    const std::vector<EncodingCase> cases = {
+        {"ASCII", "<A HREF=\"x\">&amp;</A>\r\n", "<A HREF=\"x\">&amp;</A>\r\n"},
+        {"accented letters", QString::fromUtf8("caf\u00e9 \u00ff\u00a0"), "caf\xe9 \xff\xa0"},
+        {"euro sign", QString::fromUtf8("\u20ac5"),
+         "\x80"
+         "5"},
+        {"curly quotes", QString::fromUtf8("\u201cA\u201d \u2018b\u2019"),
+         "\x93\x41\x94 \x91\x62\x92"},
+        {"letters of the 0x80 range", QString::fromUtf8("\u0160\u017e\u0178"), "\x8a\x9e\x9f"},
+        {"an undefined byte's control character", QString(QChar(0x81)), "\x81"},
+        {"a CJK character", QString::fromUtf8("\u4e2d\u6587"), "&#20013;&#25991;"},
+        {"an emoji is one reference", QString::fromUtf8("a\U0001F600b"), "a&#128512;b"},
+        {"a broken surrogate", QString(QChar(0xD83D)) + "x", "&#65533;x"},
+        {"the empty text", QString(), QByteArray()},
+    };
+    for (const EncodingCase& c : cases) {
+        EXPECT_EQ(encodePageBytes(c.text), c.bytes) << c.name;
+    }
+}
+
+TEST(DecodeImportedText, ReadsUtf8OrElseWindows1252) {
+    const std::vector<EncodingCase> cases = {
+        {"UTF-8", QString::fromUtf8("caf\u00e9 \u4e2d \U0001F600"),
+         "caf\xc3\xa9 \xe4\xb8\xad \xf0\x9f\x98\x80"},
+        {"UTF-8 with a byte-order mark", "line\r\n", "\xef\xbb\xbfline\r\n"},
+        {"ASCII", "plain\ntext", "plain\ntext"},
+        {"Windows-1252", QString::fromUtf8("caf\u00e9 \u20ac \u201cq\u201d"),
+         "caf\xe9 \x80 \x93q\x94"},
+        {"a UTF-8 sequence cut off at the end", QString::fromUtf8("caf\u00c3"), "caf\xc3"},
+        {"an overlong UTF-8 form", QString::fromUtf8("\u00c0\u00af"), "\xc0\xaf"},
+        {"nothing", QString(), QByteArray()},
+    };
+    for (const EncodingCase& c : cases) {
+        EXPECT_EQ(decodeImportedText(c.bytes), c.text) << c.name;
+    }
+}
+
+TEST(DecodeImportedText, KeepsEveryByteValueThroughAPageWrite) {
+    QByteArray everyByte;
+    for (int value = 0; value < 256; ++value) {
+        everyByte += char(value);
+    }
+    const QString text = decodeImportedText(everyByte);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(text[0x80], QChar(0x20AC));
+    EXPECT_EQ(text[0x8D], QChar(0x8D));
+    EXPECT_EQ(text[0xE9], QChar(0xE9));
+    EXPECT_EQ(encodePageBytes(text), everyByte);
+}
+
+} // namespace
+} // namespace state
