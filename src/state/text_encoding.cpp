@@ -34,10 +34,24 @@ int windows1252Byte(char32_t codePoint) {
     return -1;
 }
 
-void appendCharacterReference(QByteArray& bytes, char32_t codePoint) {
-    bytes += "&#";
-    bytes += QByteArray::number(uint(codePoint));
-    bytes += ';';
+// "&#1114111;", the longest numeric character reference, has ten characters.
+constexpr qsizetype LongestReference = 10;
+
+// Writes "&#", the code point in decimal and ";" at out and returns the end of what it wrote.
+char* writeCharacterReference(char* out, char32_t codePoint) {
+    char digits[8];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + codePoint % 10);
+        codePoint /= 10;
+    } while (codePoint != 0);
+    *out++ = '&';
+    *out++ = '#';
+    while (count > 0) {
+        *out++ = digits[--count];
+    }
+    *out++ = ';';
+    return out;
 }
 
 QString decodeWindows1252(const QByteArray& bytes) {
@@ -54,14 +68,21 @@ QString decodeWindows1252(const QByteArray& bytes) {
 } // namespace
 
 QByteArray encodePageBytes(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
     const qsizetype length = text.size();
     const QChar* characters = text.constData();
+    // Written through a pointer into a buffer of one byte per character plus room for one
+    // reference; the buffer grows only when references make the bytes outrun the characters.
+    QByteArray bytes(length + LongestReference, Qt::Uninitialized);
+    char* out = bytes.data();
     for (qsizetype index = 0; index < length; ++index) {
+        if (bytes.constData() + bytes.size() - out < LongestReference) {
+            const qsizetype written = out - bytes.constData();
+            bytes.resize(bytes.size() + (length - index) + LongestReference + written / 2);
+            out = bytes.data() + written;
+        }
         const char16_t unit = characters[index].unicode();
         if (unit < 0x80) {
-            bytes += char(unit);
+            *out++ = char(unit);
             continue;
         }
         char32_t codePoint = unit;
@@ -74,11 +95,12 @@ QByteArray encodePageBytes(const QString& text) {
         }
         const int byte = windows1252Byte(codePoint);
         if (byte >= 0) {
-            bytes += char(byte);
+            *out++ = char(byte);
         } else {
-            appendCharacterReference(bytes, codePoint);
+            out = writeCharacterReference(out, codePoint);
         }
     }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 

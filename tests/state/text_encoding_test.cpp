@@ -20,15 +20,15 @@ TEST(EncodePageBytes, WritesWindows1252OrACharacterReference) {
     const std::vector<EncodingCase> cases = {
         {"ASCII", "<A HREF=\"x\">&amp;</A>\r\n", "<A HREF=\"x\">&amp;</A>\r\n"},
         {"accented letters", QString::fromUtf8("caf\u00e9 \u00ff\u00a0"), "caf\xe9 \xff\xa0"},
-        {"euro sign", QString::fromUtf8("\u20ac5"),
-         "\x80"
-         "5"},
+        {"euro sign", QString::fromUtf8("\u20ac 5"), "\x80 5"},
         {"curly quotes", QString::fromUtf8("\u201cA\u201d \u2018b\u2019"),
          "\x93\x41\x94 \x91\x62\x92"},
         {"letters of the 0x80 range", QString::fromUtf8("\u0160\u017e\u0178"), "\x8a\x9e\x9f"},
         {"an undefined byte's control character", QString(QChar(0x81)), "\x81"},
         {"a CJK character", QString::fromUtf8("\u4e2d\u6587"), "&#20013;&#25991;"},
         {"an emoji is one reference", QString::fromUtf8("a\U0001F600b"), "a&#128512;b"},
+        {"many references in a row", QString::fromUtf8("\U0001F600").repeated(1000),
+         QByteArray("&#128512;").repeated(1000)},
         {"a broken surrogate", QString(QChar(0xD83D)) + "x", "&#65533;x"},
         {"the empty text", QString(), QByteArray()},
     };
