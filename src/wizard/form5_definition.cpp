@@ -22,52 +22,30 @@ forms::FormDef makeDefinition() {
         .font = msSansSerif(12),
         .icon = ":/pictures/kalmora_icon.png",
         .appearance = forms::Appearance::Flat,
-        .controls =
-            {
-                {0,
-                 "Label1",
-                 ControlClass::Label,
-                 "",
-                 120,
-                 120,
-                 3135,
-                 375,
-                 "Type in the text content:",
-                 {.foreColor = Color::rgb(192, 0, 0)}},
-                // The content box. With a horizontal scroll bar it does not wrap: lines break
-                // only where the user pressed Enter.
-                {1,
-                 "Text1",
-                 ControlClass::TextBox,
-                 "",
-                 120,
-                 480,
-                 3255,
-                 2775,
-                 "",
-                 {.font = msSansSerif(8.25),
-                  .multiLine = true,
-                  .scrollBars = forms::ScrollBars::Both}},
-                // Opens the text importer.
-                {2, "Command3", ControlClass::CommandButton, "", 120, 3360, 3255, 375,
-                 "Import From Text File"},
-                {3, "Option1", ControlClass::OptionButton, "Frame1", 120, 360, 1095, 300, "Left"},
-                {4,
-                 "Option2",
-                 ControlClass::OptionButton,
-                 "Frame1",
-                 1080,
-                 360,
-                 1095,
-                 300,
-                 "Center",
-                 {.value = true}},
-                {5, "Option3", ControlClass::OptionButton, "Frame1", 2280, 360, 975, 300, "Right"},
-                {8, "Frame1", ControlClass::Frame, "", 120, 3960, 3375, 855, "Alignment"},
-                // Navigation.
-                {6, "Command1", ControlClass::CommandButton, "", 240, 5280, 1455, 375, "<<Back"},
-                {7, "Command2", ControlClass::CommandButton, "", 1800, 5280, 1455, 375, "Next>>"},
-            },
+        // clang-format off
+        .controls = {
+            {0, "Label1", ControlClass::Label, "", 120, 120, 3135, 375,
+                "Type in the text content:",
+                {.foreColor = Color::rgb(192, 0, 0)}},
+            // The content box. With a horizontal scroll bar it does not wrap: lines break
+            // only where the user pressed Enter.
+            {1, "Text1", ControlClass::TextBox, "", 120, 480, 3255, 2775, "",
+                {.font = msSansSerif(8.25),
+                 .multiLine = true,
+                 .scrollBars = forms::ScrollBars::Both}},
+            // Opens the text importer.
+            {2, "Command3", ControlClass::CommandButton, "", 120, 3360, 3255, 375,
+                "Import From Text File"},
+            {3, "Option1", ControlClass::OptionButton, "Frame1", 120, 360, 1095, 300, "Left"},
+            {4, "Option2", ControlClass::OptionButton, "Frame1", 1080, 360, 1095, 300, "Center",
+                {.value = true}},
+            {5, "Option3", ControlClass::OptionButton, "Frame1", 2280, 360, 975, 300, "Right"},
+            {8, "Frame1", ControlClass::Frame, "", 120, 3960, 3375, 855, "Alignment"},
+            // Navigation.
+            {6, "Command1", ControlClass::CommandButton, "", 240, 5280, 1455, 375, "<<Back"},
+            {7, "Command2", ControlClass::CommandButton, "", 1800, 5280, 1455, 375, "Next>>"},
+        },
+        // clang-format on
     };
     appendPreviewPanel(definition.controls, {.picture1 = 9,
                                              .label6 = 18,
