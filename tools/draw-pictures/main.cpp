@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFontDatabase>
 #include <QImage>
 #include <QSaveFile>
 #include <QString>
@@ -71,6 +72,13 @@ int main(int argc, char* argv[]) {
                                           : arguments.first());
     if (!folder.mkpath(QStringLiteral("."))) {
         reportFailure(folder.path(), QStringLiteral("cannot create the folder"));
+        return 1;
+    }
+
+    // Another font would draw other letters, and the committed pictures would no longer match.
+    if (!QFontDatabase::families().contains(QStringLiteral("Liberation Serif"))) {
+        std::fprintf(stderr, "draw-pictures: the font Liberation Serif (Debian package "
+                             "fonts-liberation) is not installed\n");
         return 1;
     }
 
