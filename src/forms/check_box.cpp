@@ -17,15 +17,21 @@ CheckBox::CheckBox(Form& form, const ControlDef& definition, QWidget* parent)
     });
 }
 
-QCheckBox* CheckBox::box() const { return static_cast<QCheckBox*>(widget()); }
+QCheckBox* CheckBox::box() const {
+    return static_cast<QCheckBox*>(widget());
+}
 
 void CheckBox::setCaption(const QString& caption) {
     caption_ = caption;
     box()->setText(withoutMnemonics(caption));
 }
 
-bool CheckBox::value() const { return box()->isChecked(); }
+bool CheckBox::value() const {
+    return box()->isChecked();
+}
 
-void CheckBox::setValue(bool ticked) { box()->setChecked(ticked); }
+void CheckBox::setValue(bool ticked) {
+    box()->setChecked(ticked);
+}
 
 } // namespace forms

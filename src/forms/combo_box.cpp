@@ -30,9 +30,13 @@ ComboBox::ComboBox(Form& form, const ControlDef& definition, QWidget* parent)
     });
 }
 
-QComboBox* ComboBox::combo() const { return static_cast<QComboBox*>(widget()); }
+QComboBox* ComboBox::combo() const {
+    return static_cast<QComboBox*>(widget());
+}
 
-QString ComboBox::text() const { return combo()->currentText(); }
+QString ComboBox::text() const {
+    return combo()->currentText();
+}
 
 void ComboBox::setText(const QString& text) {
     combo()->setEditText(text);
@@ -46,15 +50,25 @@ int ComboBox::listIndex() const {
     return index >= 0 && combo()->itemText(index) == text() ? index : -1;
 }
 
-void ComboBox::setListIndex(int index) { combo()->setCurrentIndex(index); }
+void ComboBox::setListIndex(int index) {
+    combo()->setCurrentIndex(index);
+}
 
-int ComboBox::listCount() const { return combo()->count(); }
+int ComboBox::listCount() const {
+    return combo()->count();
+}
 
-QString ComboBox::list(int index) const { return combo()->itemText(index); }
+QString ComboBox::list(int index) const {
+    return combo()->itemText(index);
+}
 
-void ComboBox::addItem(const QString& item) { combo()->addItem(item); }
+void ComboBox::addItem(const QString& item) {
+    combo()->addItem(item);
+}
 
-void ComboBox::clear() { combo()->clear(); }
+void ComboBox::clear() {
+    combo()->clear();
+}
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
     // Enter in the box chooses nothing: only the list chooses items.

@@ -18,7 +18,9 @@ CommandButton::CommandButton(Form& form, const ControlDef& definition, QWidget* 
     });
 }
 
-QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget()); }
+QPushButton* CommandButton::button() const {
+    return static_cast<QPushButton*>(widget());
+}
 
 void CommandButton::setCaption(const QString& caption) {
     caption_ = caption;

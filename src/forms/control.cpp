@@ -24,15 +24,25 @@ Control::Control(Form& form, const ControlDef& definition, QWidget* widget, Colo
     widget->setObjectName(definition.name);
 }
 
-bool Control::visible() const { return !widget_->isHidden(); }
+bool Control::visible() const {
+    return !widget_->isHidden();
+}
 
-void Control::setVisible(bool visible) { widget_->setVisible(visible); }
+void Control::setVisible(bool visible) {
+    widget_->setVisible(visible);
+}
 
-bool Control::enabled() const { return !widget_->testAttribute(Qt::WA_ForceDisabled); }
+bool Control::enabled() const {
+    return !widget_->testAttribute(Qt::WA_ForceDisabled);
+}
 
-void Control::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
+void Control::setEnabled(bool enabled) {
+    widget_->setEnabled(enabled);
+}
 
-void Control::setLeft(int twips) { move(twips, top_); }
+void Control::setLeft(int twips) {
+    move(twips, top_);
+}
 
 void Control::move(int leftTwips, int topTwips) {
     left_ = leftTwips;
@@ -63,7 +73,9 @@ void Control::setForeColor(Color color) {
     widget_->setPalette(palette);
 }
 
-void Control::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void Control::setFocus() {
+    widget_->setFocus(Qt::OtherFocusReason);
+}
 
 QString Control::withoutMnemonics(const QString& caption) {
     QString escaped = caption;
@@ -71,6 +83,8 @@ QString Control::withoutMnemonics(const QString& caption) {
     return escaped;
 }
 
-bool Control::mayRaise() const { return form_->acceptsEvents(); }
+bool Control::mayRaise() const {
+    return form_->acceptsEvents();
+}
 
 } // namespace forms

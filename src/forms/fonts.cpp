@@ -14,7 +14,9 @@ void installFontSubstitutions() {
     QFont::insertSubstitutions(QStringLiteral("AntiquaLightSSK"), {serif, dejaVuSerif});
 }
 
-Font defaultFont() { return msSansSerif(8); }
+Font defaultFont() {
+    return msSansSerif(8);
+}
 
 QFont toQFont(const Font& font) {
     QFont result(font.family);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -45,19 +46,33 @@ Form::~Form() {
     }
 }
 
-bool Form::isLoaded() const { return !window_.isNull(); }
+bool Form::isLoaded() const {
+    return !window_.isNull();
+}
 
-bool Form::isVisible() const { return window_ && window_->isVisible(); }
+bool Form::isVisible() const {
+    return window_ && window_->isVisible();
+}
 
-bool Form::isActive() const { return runtime_->activeForm() == this; }
+bool Form::isActive() const {
+    return runtime_->activeForm() == this;
+}
 
-QWidget* Form::window() const { return window_.data(); }
+QWidget* Form::window() const {
+    return window_.data();
+}
 
-Control* Form::control(const QString& name) const { return controls_.value(name, nullptr); }
+Control* Form::control(const QString& name) const {
+    return controls_.value(name, nullptr);
+}
 
-bool Form::acceptsEvents() const { return window_ && !building_ && !runtime_->hasEnded(); }
+bool Form::acceptsEvents() const {
+    return window_ && !building_ && !runtime_->hasEnded();
+}
 
-void Form::registerRef(RefBase* ref) { refs_.push_back(ref); }
+void Form::registerRef(RefBase* ref) {
+    refs_.push_back(ref);
+}
 
 void Form::loadForAccess() {
     if (!runtime_->hasEnded()) {
@@ -201,8 +216,11 @@ void Form::raiseActivate() {
     if (!window_) {
         return;
     }
-    window_->raise();
-    window_->activateWindow();
+    // The offscreen platform keeps no stacking order and says so on every raise.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        window_->raise();
+        window_->activateWindow();
+    }
     if (acceptsEvents()) {
         Form_Activate();
     }

@@ -76,8 +76,8 @@ void FormBuilder::setUpWindow(const FormDef& definition, FormWindow& window) {
     window.setFont(toQFont(definition.font.value_or(defaultFont())));
     const QSize size(twipsToPixels(definition.width), twipsToPixels(definition.height));
     window.setFixedSize(size);
-    window.setGeometry(QRect(QPoint(twipsToPixels(definition.left), twipsToPixels(definition.top)),
-                             size));
+    window.setGeometry(
+        QRect(QPoint(twipsToPixels(definition.left), twipsToPixels(definition.top)), size));
 }
 
 Control* FormBuilder::createControl(Form& form, const ControlDef& definition, QWidget* parent) {
@@ -133,8 +133,7 @@ void FormBuilder::applySettings(Control& control, const ControlDef& definition) 
     widget->setVisible(s.visible);
 }
 
-void FormBuilder::setTabOrder(const FormDef& definition,
-                              const QHash<QString, Control*>& controls) {
+void FormBuilder::setTabOrder(const FormDef& definition, const QHash<QString, Control*>& controls) {
     std::vector<const ControlDef*> rows;
     for (const ControlDef& row : definition.controls) {
         if (row.tab != NoTab) {

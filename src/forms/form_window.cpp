@@ -11,7 +11,9 @@ FormWindow::FormWindow(Form& form)
     : QWidget(nullptr)
     , form_(&form) {}
 
-Form* FormWindow::form() const { return form_.data(); }
+Form* FormWindow::form() const {
+    return form_.data();
+}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The window decides in Form_Unload; the widget itself never closes on its own.

@@ -13,9 +13,13 @@ Frame::Frame(Form& form, const ControlDef& definition, QWidget* parent)
     box()->installEventFilter(this);
 }
 
-QGroupBox* Frame::box() const { return static_cast<QGroupBox*>(widget()); }
+QGroupBox* Frame::box() const {
+    return static_cast<QGroupBox*>(widget());
+}
 
-QString Frame::caption() const { return caption_; }
+QString Frame::caption() const {
+    return caption_;
+}
 
 void Frame::setCaption(const QString& caption) {
     caption_ = caption;

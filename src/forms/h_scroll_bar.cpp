@@ -30,20 +30,36 @@ HScrollBar::HScrollBar(Form& form, const ControlDef& definition, QWidget* parent
     });
 }
 
-QScrollBar* HScrollBar::bar() const { return static_cast<QScrollBar*>(widget()); }
+QScrollBar* HScrollBar::bar() const {
+    return static_cast<QScrollBar*>(widget());
+}
 
-int HScrollBar::value() const { return bar()->value(); }
+int HScrollBar::value() const {
+    return bar()->value();
+}
 
-void HScrollBar::setValue(int value) { bar()->setValue(value); }
+void HScrollBar::setValue(int value) {
+    bar()->setValue(value);
+}
 
-int HScrollBar::min() const { return bar()->minimum(); }
+int HScrollBar::min() const {
+    return bar()->minimum();
+}
 
-int HScrollBar::max() const { return bar()->maximum(); }
+int HScrollBar::max() const {
+    return bar()->maximum();
+}
 
-void HScrollBar::setRange(int min, int max) { bar()->setRange(min, max); }
+void HScrollBar::setRange(int min, int max) {
+    bar()->setRange(min, max);
+}
 
-int HScrollBar::smallChange() const { return bar()->singleStep(); }
+int HScrollBar::smallChange() const {
+    return bar()->singleStep();
+}
 
-int HScrollBar::largeChange() const { return bar()->pageStep(); }
+int HScrollBar::largeChange() const {
+    return bar()->pageStep();
+}
 
 } // namespace forms

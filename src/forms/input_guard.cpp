@@ -41,7 +41,9 @@ InputGuard::InputGuard(const Runtime& runtime)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-InputGuard::~InputGuard() { QCoreApplication::instance()->removeEventFilter(this); }
+InputGuard::~InputGuard() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
 
 bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
     if (!isInputEvent(event->type()) || !watched->isWidgetType()) {

@@ -30,25 +30,33 @@ Label::Label(Form& form, const ControlDef& definition, QWidget* parent)
     l->setText(definition.caption);
     if (definition.settings.border == Border::FixedSingle) {
         l->setFrameShape(definition.settings.appearance == Appearance::Flat ? QFrame::Box
-                                                                             : QFrame::Panel);
+                                                                            : QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
     }
     setTransparent(definition.settings.transparent);
     l->installEventFilter(this);
 }
 
-QLabel* Label::label() const { return static_cast<QLabel*>(widget()); }
+QLabel* Label::label() const {
+    return static_cast<QLabel*>(widget());
+}
 
-QString Label::caption() const { return label()->text(); }
+QString Label::caption() const {
+    return label()->text();
+}
 
-void Label::setCaption(const QString& caption) { label()->setText(caption); }
+void Label::setCaption(const QString& caption) {
+    label()->setText(caption);
+}
 
 void Label::setAlignment(Alignment alignment) {
     alignment_ = alignment;
     label()->setAlignment(toQtAlignment(alignment));
 }
 
-double Label::fontSize() const { return fontSize_ > 0 ? fontSize_ : label()->font().pointSizeF(); }
+double Label::fontSize() const {
+    return fontSize_ > 0 ? fontSize_ : label()->font().pointSizeF();
+}
 
 void Label::setFontSize(double points) {
     if (points <= 0) {

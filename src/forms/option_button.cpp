@@ -17,14 +17,18 @@ OptionButton::OptionButton(Form& form, const ControlDef& definition, QWidget* pa
     });
 }
 
-QRadioButton* OptionButton::radio() const { return static_cast<QRadioButton*>(widget()); }
+QRadioButton* OptionButton::radio() const {
+    return static_cast<QRadioButton*>(widget());
+}
 
 void OptionButton::setCaption(const QString& caption) {
     caption_ = caption;
     radio()->setText(withoutMnemonics(caption));
 }
 
-bool OptionButton::value() const { return radio()->isChecked(); }
+bool OptionButton::value() const {
+    return radio()->isChecked();
+}
 
 void OptionButton::setValue(bool selected) {
     settingValue_ = true;

@@ -58,7 +58,9 @@ PictureBox::PictureBox(Form& form, const ControlDef& definition, QWidget* parent
     client_->installEventFilter(this);
 }
 
-QFrame* PictureBox::frame() const { return static_cast<QFrame*>(widget()); }
+QFrame* PictureBox::frame() const {
+    return static_cast<QFrame*>(widget());
+}
 
 void PictureBox::applyGeometry() {
     Control::applyGeometry();

@@ -12,7 +12,9 @@ bool ProgramLauncher::launch(const QString& commandLine) const {
     return launch_ ? launch_(commandLine) : false;
 }
 
-void ProgramLauncher::setLaunch(Launch launch) { launch_ = std::move(launch); }
+void ProgramLauncher::setLaunch(Launch launch) {
+    launch_ = std::move(launch);
+}
 
 bool ProgramLauncher::launchDetached(const QString& commandLine) {
     QStringList arguments = QProcess::splitCommand(commandLine);

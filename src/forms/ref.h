@@ -40,7 +40,8 @@ private:
 // It reads like a pointer: Text1->text(), connect(Text1, &forms::TextBox::Change, ...).
 template <class T> class Ref final : public RefBase {
 public:
-    Ref(Form* form, const char* name) : RefBase(form, name) {}
+    Ref(Form* form, const char* name)
+        : RefBase(form, name) {}
 
     T* get() const { return static_cast<T*>(resolve()); }
     T* operator->() const { return get(); }

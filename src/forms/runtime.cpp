@@ -30,9 +30,13 @@ Runtime::~Runtime() {
     }
 }
 
-void Runtime::setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
+void Runtime::setQuitAction(std::function<void()> quit) {
+    quit_ = std::move(quit);
+}
 
-Form* Runtime::activeForm() const { return active_.data(); }
+Form* Runtime::activeForm() const {
+    return active_.data();
+}
 
 int Runtime::openLevelCount() const {
     return static_cast<int>(
@@ -54,7 +58,9 @@ Form* Runtime::form(const QString& name) const {
     return it == forms_.end() ? nullptr : *it;
 }
 
-void Runtime::addForm(Form* form) { forms_.push_back(form); }
+void Runtime::addForm(Form* form) {
+    forms_.push_back(form);
+}
 
 void Runtime::removeForm(Form* form) {
     std::erase(forms_, form);
@@ -117,8 +123,7 @@ std::vector<QMessageBox*> Runtime::openMessageBoxes() const {
 
 bool Runtime::acceptsInput(const QWidget* target) const {
     const auto* window = qobject_cast<const FormWindow*>(target->window());
-    if (window == nullptr || window->form() == nullptr ||
-        &window->form()->runtime() != this) {
+    if (window == nullptr || window->form() == nullptr || &window->form()->runtime() != this) {
         return true; // message boxes, pop-ups and widgets of no window of the program
     }
     if (!openMessageBoxes().empty()) {

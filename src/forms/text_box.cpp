@@ -46,14 +46,6 @@ constexpr std::array EditingShortcuts = {
     QKeySequence::InsertLineSeparator,
 };
 
-// The names Qt gives the context menu's editing entries.
-bool isEditingAction(const QAction& action) {
-    static const std::array names = {QStringLiteral("edit-undo"), QStringLiteral("edit-redo"),
-                                     QStringLiteral("edit-cut"), QStringLiteral("edit-paste"),
-                                     QStringLiteral("edit-delete")};
-    return std::find(names.begin(), names.end(), action.objectName()) != names.end();
-}
-
 bool isMouseOrDropEdit(const QEvent& event) {
     switch (event.type()) {
     case QEvent::DragEnter:
@@ -87,8 +79,7 @@ TextBox::TextBox(Form& form, const ControlDef& definition, QWidget* parent)
             s.scrollBars == ScrollBars::Horizontal || s.scrollBars == ScrollBars::Both;
         const bool vertical =
             s.scrollBars == ScrollBars::Vertical || s.scrollBars == ScrollBars::Both;
-        area_->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap
-                                          : QPlainTextEdit::WidgetWidth);
+        area_->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         area_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
                                                        : Qt::ScrollBarAlwaysOff);
         area_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn
@@ -100,10 +91,9 @@ TextBox::TextBox(Form& form, const ControlDef& definition, QWidget* parent)
         shown_ = LineBreakText::toDisplay(text_);
         area_->setPlainText(shown_);
         area_->viewport()->installEventFilter(this);
-        connect(area_->document(), &QTextDocument::contentsChange, this,
-                [this](int position, int, int) {
-                    changedFrom_ = std::min(changedFrom_, position);
-                });
+        connect(
+            area_->document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int) { changedFrom_ = std::min(changedFrom_, position); });
         connect(area_, &QPlainTextEdit::textChanged, this, &TextBox::userEditedArea);
     } else {
         line_ = static_cast<QLineEdit*>(widget());
@@ -119,9 +109,13 @@ TextBox::TextBox(Form& form, const ControlDef& definition, QWidget* parent)
     widget()->installEventFilter(this);
 }
 
-QWidget* TextBox::editor() const { return widget(); }
+QWidget* TextBox::editor() const {
+    return widget();
+}
 
-QString TextBox::text() const { return line_ ? line_->text() : text_; }
+QString TextBox::text() const {
+    return line_ ? line_->text() : text_;
+}
 
 void TextBox::setText(const QString& text) {
     settingText_ = true;
@@ -139,7 +133,9 @@ void TextBox::setText(const QString& text) {
     raiseChange();
 }
 
-void TextBox::setLocked(bool locked) { locked_ = locked; }
+void TextBox::setLocked(bool locked) {
+    locked_ = locked;
+}
 
 void TextBox::raiseChange() {
     if (mayRaise()) {
@@ -202,7 +198,9 @@ void TextBox::setSelLength(int length) {
     area_->setTextCursor(cursor);
 }
 
-QString TextBox::selText() const { return text().mid(selStart(), selLength()); }
+QString TextBox::selText() const {
+    return text().mid(selStart(), selLength());
+}
 
 int TextBox::characterOf(const QKeyEvent& event) {
     const int key = event.key();
@@ -263,18 +261,41 @@ bool TextBox::handleKey(QKeyEvent& event) {
         Q_EMIT KeyPress(c);
     }
     // The handlers above may have locked the box: then this very key is refused.
-    return locked_ && editsText(event);
+    if (locked_ && editsText(event)) {
+        return true;
+    }
+    return runClipboardKey(event);
+}
+
+bool TextBox::runClipboardKey(const QKeyEvent& event) {
+    // Shift+Insert, Shift+Delete and Ctrl+Insert work on every desktop, whatever its key scheme.
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const bool shift = modifiers == Qt::ShiftModifier;
+    const bool control = modifiers == Qt::ControlModifier;
+    if (event.key() == Qt::Key_Insert && shift) {
+        line_ ? line_->paste() : area_->paste();
+    } else if (event.key() == Qt::Key_Delete && shift) {
+        line_ ? line_->cut() : area_->cut();
+    } else if (event.key() == Qt::Key_Insert && control) {
+        line_ ? line_->copy() : area_->copy();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void TextBox::showContextMenu(QContextMenuEvent& event) {
-    QMenu* menu = line_ ? line_->createStandardContextMenu()
-                        : area_->createStandardContextMenu(event.pos());
-    if (locked_) {
-        for (QAction* action : menu->actions()) {
-            if (isEditingAction(*action)) {
-                action->setEnabled(false);
-            }
-        }
+    // Qt leaves the editing entries out of a read-only editor's menu: a locked box is read-only
+    // for as long as its menu is made, so the menu offers only copying and selecting.
+    QMenu* menu = nullptr;
+    if (line_) {
+        line_->setReadOnly(locked_);
+        menu = line_->createStandardContextMenu();
+        line_->setReadOnly(false);
+    } else {
+        area_->setReadOnly(locked_);
+        menu = area_->createStandardContextMenu(event.pos());
+        area_->setReadOnly(false);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event.globalPos());

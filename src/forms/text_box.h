@@ -56,6 +56,7 @@ protected:
 private:
     bool handleKey(QKeyEvent& event);
     bool editsText(const QKeyEvent& event) const;
+    bool runClipboardKey(const QKeyEvent& event);
     void showContextMenu(QContextMenuEvent& event);
     void userEditedArea();
     void raiseChange();
