@@ -15,7 +15,8 @@ ComboBox::ComboBox(Form& form, const ControlDef& definition, QWidget* parent)
     c->setCompleter(nullptr);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(definition.settings.items);
-    c->setCurrentIndex(-1);
+    // The item whose caption the text is, if any, is the chosen one.
+    c->setCurrentIndex(c->findText(definition.caption, Qt::MatchExactly | Qt::MatchCaseSensitive));
     c->setEditText(definition.caption);
     c->lineEdit()->installEventFilter(this);
     connect(c, &QComboBox::activated, this, [this] {

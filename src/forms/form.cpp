@@ -219,8 +219,8 @@ void Form::raiseActivate() {
     // The offscreen platform keeps no stacking order and says so on every raise.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         window_->raise();
-        window_->activateWindow();
     }
+    window_->activateWindow();
     if (acceptsEvents()) {
         Form_Activate();
     }

@@ -12,6 +12,8 @@ HScrollBar::HScrollBar(Form& form, const ControlDef& definition, QWidget* parent
     b->setSingleStep(s.smallChange);
     b->setPageStep(s.largeChange);
     b->setFocusPolicy(Qt::StrongFocus);
+    // Qt's scroll bars invert their keys by default; here Left lowers the value, Right raises it.
+    b->setInvertedControls(false);
     connect(b, &QScrollBar::valueChanged, this, [this] {
         if (!mayRaise()) {
             return;

@@ -126,6 +126,9 @@ bool Runtime::acceptsInput(const QWidget* target) const {
     if (window == nullptr || window->form() == nullptr || &window->form()->runtime() != this) {
         return true; // message boxes, pop-ups and widgets of no window of the program
     }
+    if (!target->isVisible()) {
+        return false; // nobody can reach a hidden control
+    }
     if (!openMessageBoxes().empty()) {
         return false;
     }

@@ -30,6 +30,13 @@ forms::FormDef LoggingForm::definition(const QString& name) {
     return form;
 }
 
+forms::FormDef LoggingForm::definition(const QString& name,
+                                       std::vector<forms::ControlDef> controls) {
+    forms::FormDef form{name, name, 1500, 1500, 6000, 4500, forms::msSansSerif(8)};
+    form.controls = std::move(controls);
+    return form;
+}
+
 void LoggingForm::write(const char* event) {
     log_->append(name() + QLatin1Char('.') + QLatin1String(event));
 }

@@ -22,6 +22,8 @@ public:
 
     // A window definition with a button Command1 and a text box Text1.
     static forms::FormDef definition(const QString& name);
+    // A window 6000 x 4500 twips with the given controls.
+    static forms::FormDef definition(const QString& name, std::vector<forms::ControlDef> controls);
 
 protected:
     void Form_Load() override;

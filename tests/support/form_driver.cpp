@@ -34,6 +34,15 @@ QWidget* keyTarget(const forms::Control& control) {
     return widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
 }
 
+// A person clicks into a control before typing: its window becomes the active one and the
+// control takes the focus (option buttons move the selection only from the focused button).
+QWidget* focusControl(const forms::Control& control) {
+    QWidget* target = keyTarget(control);
+    QApplication::setActiveWindow(target->window());
+    target->setFocus(Qt::MouseFocusReason);
+    return target;
+}
+
 } // namespace
 
 forms::Control* findControl(const forms::Form& form, const QString& name) {
@@ -102,8 +111,7 @@ bool typeText(const forms::Form& form, const QString& name, const QString& text)
     if (!checkReachable(form, name)) {
         return false;
     }
-    QWidget* target = keyTarget(*form.control(name));
-    target->setFocus(Qt::MouseFocusReason);
+    QWidget* target = focusControl(*form.control(name));
     QTest::keyClicks(target, text);
     return true;
 }
@@ -113,8 +121,7 @@ bool pressKey(const forms::Form& form, const QString& name, Qt::Key key,
     if (!checkReachable(form, name)) {
         return false;
     }
-    QWidget* target = keyTarget(*form.control(name));
-    target->setFocus(Qt::MouseFocusReason);
+    QWidget* target = focusControl(*form.control(name));
     QTest::keyClick(target, key, modifiers);
     return true;
 }
