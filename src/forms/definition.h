@@ -73,9 +73,9 @@ enum class Appearance { ThreeD, Flat };
 
 // Everything in a table's "settings" column. What a row does not set keeps the class's default.
 struct ControlSettings {
-    std::optional<Font> font{}; // none: the window's font
-    std::optional<Color> foreColor{};
-    std::optional<Color> backColor{};
+    std::optional<Font> font = {}; // none: the window's font
+    std::optional<Color> foreColor = {};
+    std::optional<Color> backColor = {};
     bool enabled = true;
     bool visible = true;
     bool value = false;       // option button: selected; check box: ticked
@@ -88,10 +88,10 @@ struct ControlSettings {
     Border border = Border::ClassDefault;
     Appearance appearance = Appearance::ThreeD;
     bool tabStop = true;
-    QStringList items{}; // combo box: list items in order
-    QString pattern{};   // file list: masks separated by ";"; empty: "*.*"
-    QString picture{};   // picture box, image: a Qt resource path
-    int min = 0;         // horizontal scroll bar
+    QStringList items = {}; // combo box: list items in order
+    QString pattern = {};   // file list: masks separated by ";"; empty: "*.*"
+    QString picture = {};   // picture box, image: a Qt resource path
+    int min = 0;            // horizontal scroll bar
     int max = 32767;
     int smallChange = 1;
     int largeChange = 1;
@@ -110,12 +110,13 @@ struct ControlDef {
     int top;
     int width;
     int height;
-    QString caption; // caption or text
+    QString caption = {}; // caption or text
     ControlSettings settings = {};
 };
 
 enum class WindowStyle { FixedSingle, Borderless };
 
+// Fields after the geometry have defaults, so a definition may leave them out.
 struct FormDef {
     QString name;    // "Form2", "htmlsave"
     QString caption; // title bar text
@@ -123,11 +124,11 @@ struct FormDef {
     int top;
     int width;
     int height;
-    std::optional<Font> font{}; // none: the toolkit's default font
-    QString icon{};             // Qt resource path; empty: no icon
+    std::optional<Font> font = {}; // none: the toolkit's default font
+    QString icon = {};             // Qt resource path; empty: no icon
     WindowStyle style = WindowStyle::FixedSingle;
     Appearance appearance = Appearance::ThreeD;
-    std::vector<ControlDef> controls; // in the order of the window's table
+    std::vector<ControlDef> controls = {}; // in the order of the window's table
 };
 
 inline Font msSansSerif(double points, bool bold = false, bool underline = false) {

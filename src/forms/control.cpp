@@ -1,0 +1,90 @@
+#include "forms/control.h"
+
+#include <QWidget>
+
+#include "forms/colors.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
+
+namespace forms {
+
+Control::Control(Form& form, const ControlDef& definition, QWidget* widget, Color defaultBack,
+                 Color defaultFore)
+    : QObject(widget)
+    , form_(&form)
+    , widget_(widget)
+    , name_(definition.name)
+    , kind_(definition.kind)
+    , left_(definition.left)
+    , top_(definition.top)
+    , width_(definition.width)
+    , height_(definition.height)
+    , backColor_(definition.settings.backColor.value_or(defaultBack))
+    , foreColor_(definition.settings.foreColor.value_or(defaultFore)) {
+    widget->setObjectName(definition.name);
+}
+
+bool Control::visible() const {
+    return !widget_->isHidden();
+}
+
+void Control::setVisible(bool visible) {
+    widget_->setVisible(visible);
+}
+
+bool Control::enabled() const {
+    return !widget_->testAttribute(Qt::WA_ForceDisabled);
+}
+
+void Control::setEnabled(bool enabled) {
+    widget_->setEnabled(enabled);
+}
+
+void Control::setLeft(int twips) {
+    move(twips, top_);
+}
+
+void Control::move(int leftTwips, int topTwips) {
+    left_ = leftTwips;
+    top_ = topTwips;
+    applyGeometry();
+}
+
+void Control::applyGeometry() {
+    widget_->setGeometry(twipsToPixels(left_), twipsToPixels(top_), twipsToPixels(width_),
+                         twipsToPixels(height_));
+}
+
+void Control::setBackColor(Color color) {
+    backColor_ = color;
+    // The background stays when the control is disabled; only the text greys.
+    QPalette palette = widget_->palette();
+    palette.setColor(backRole(), toQColor(color, widget_->palette()));
+    widget_->setPalette(palette);
+}
+
+void Control::setForeColor(Color color) {
+    foreColor_ = color;
+    QPalette palette = widget_->palette();
+    const QColor qcolor = toQColor(color, widget_->palette());
+    // Only the active and inactive groups: a disabled control keeps greying its text.
+    palette.setColor(QPalette::Active, foreRole(), qcolor);
+    palette.setColor(QPalette::Inactive, foreRole(), qcolor);
+    widget_->setPalette(palette);
+}
+
+void Control::setFocus() {
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
+QString Control::withoutMnemonics(const QString& caption) {
+    QString escaped = caption;
+    escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return escaped;
+}
+
+bool Control::mayRaise() const {
+    return form_->acceptsEvents();
+}
+
+} // namespace forms

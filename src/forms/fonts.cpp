@@ -1,0 +1,32 @@
+#include "forms/fonts.h"
+
+#include <QStringList>
+
+namespace forms {
+
+void installFontSubstitutions() {
+    const QString sans = QStringLiteral("Liberation Sans");
+    const QString serif = QStringLiteral("Liberation Serif");
+    const QString dejaVuSans = QStringLiteral("DejaVu Sans");
+    const QString dejaVuSerif = QStringLiteral("DejaVu Serif");
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {sans, dejaVuSans});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {serif, dejaVuSerif});
+    QFont::insertSubstitutions(QStringLiteral("AntiquaLightSSK"), {serif, dejaVuSerif});
+}
+
+Font defaultFont() {
+    return msSansSerif(8);
+}
+
+QFont toQFont(const Font& font) {
+    QFont result(font.family);
+    if (font.points > 0) {
+        result.setPointSizeF(font.points);
+    }
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    result.setUnderline(font.underline);
+    return result;
+}
+
+} // namespace forms

@@ -1,0 +1,241 @@
+#include "forms/form.h"
+
+#include <algorithm>
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QtGlobal>
+
+#include "forms/control.h"
+#include "forms/form_builder.h"
+#include "forms/form_window.h"
+#include "forms/ref.h"
+#include "forms/runtime.h"
+
+namespace forms {
+namespace {
+
+// The first control in tab order that can take the focus, as a window opens.
+void focusFirstControl(QWidget& window) {
+    if (window.focusWidget() != nullptr) {
+        return;
+    }
+    for (QWidget* w = window.nextInFocusChain(); w != nullptr && w != &window;
+         w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&window) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+Form::Form(Runtime& runtime, FormDef definition)
+    : runtime_(&runtime)
+    , definition_(std::move(definition))
+    , caption_(definition_.caption) {
+    runtime_->addForm(this);
+}
+
+Form::~Form() {
+    runtime_->removeForm(this);
+    delete window_.data();
+    for (const QPointer<FormWindow>& retired : retired_) {
+        delete retired.data();
+    }
+}
+
+bool Form::isLoaded() const {
+    return !window_.isNull();
+}
+
+bool Form::isVisible() const {
+    return window_ && window_->isVisible();
+}
+
+bool Form::isActive() const {
+    return runtime_->activeForm() == this;
+}
+
+QWidget* Form::window() const {
+    return window_.data();
+}
+
+Control* Form::control(const QString& name) const {
+    return controls_.value(name, nullptr);
+}
+
+bool Form::acceptsEvents() const {
+    return window_ && !building_ && !runtime_->hasEnded();
+}
+
+void Form::registerRef(RefBase* ref) {
+    refs_.push_back(ref);
+}
+
+void Form::loadForAccess() {
+    if (!runtime_->hasEnded()) {
+        load();
+    }
+}
+
+void Form::load() {
+    if (window_ || building_ || runtime_->hasEnded()) {
+        return;
+    }
+    build();
+    connectEvents();
+    if (acceptsEvents()) {
+        Form_Load();
+    }
+}
+
+void Form::build() {
+    building_ = true;
+    caption_ = definition_.caption;
+    busy_ = false;
+    auto* window = new FormWindow(*this);
+    controls_ = FormBuilder::build(*this, definition_, *window);
+    window_ = window;
+    for (RefBase* ref : refs_) {
+        Control* control = controls_.value(ref->name(), nullptr);
+        if (control == nullptr || !ref->bind(control)) {
+            qFatal("%s: the definition has no control %s of class %s", qPrintable(name()),
+                   qPrintable(ref->name()), ref->className());
+        }
+    }
+    building_ = false;
+}
+
+void Form::show() {
+    if (runtime_->hasEnded()) {
+        return;
+    }
+    load();
+    if (!window_) {
+        return;
+    }
+    if (!window_->isVisible()) {
+        makeVisible();
+    }
+    runtime_->windowShown(this);
+}
+
+void Form::showModal(std::function<void()> continuation) {
+    if (runtime_->hasEnded()) {
+        return;
+    }
+    load();
+    if (!window_) {
+        return;
+    }
+    // Qt changes a window's modality only while it is hidden.
+    if (window_->isVisible()) {
+        window_->hide();
+    }
+    window_->setWindowModality(Qt::ApplicationModal);
+    makeVisible();
+    runtime_->openLevel(this, std::move(continuation));
+}
+
+void Form::makeVisible() {
+    window_->show();
+    focusFirstControl(*window_);
+}
+
+void Form::hide() {
+    if (!window_ || !window_->isVisible()) {
+        return;
+    }
+    window_->hide();
+    window_->setWindowModality(Qt::NonModal);
+    runtime_->windowWentAway(this);
+}
+
+void Form::unload() {
+    if (!window_ || unloading_) {
+        return;
+    }
+    unloading_ = true;
+    bool cancel = false;
+    if (acceptsEvents()) {
+        Form_Unload(cancel);
+    }
+    if (!window_ || runtime_->hasEnded() || cancel) {
+        unloading_ = false;
+        return;
+    }
+    teardown();
+    unloading_ = false;
+    runtime_->windowWentAway(this);
+}
+
+void Form::teardown() {
+    FormWindow* window = window_.data();
+    window_ = nullptr;
+    for (RefBase* ref : refs_) {
+        ref->bind(nullptr);
+    }
+    controls_.clear();
+    // A handler of this very window may still be running: hide now, delete later.
+    window->detach();
+    window->hide();
+    window->deleteLater();
+    std::erase_if(retired_, [](const QPointer<FormWindow>& w) { return w.isNull(); });
+    retired_.emplace_back(window);
+}
+
+void Form::closeForEnd() {
+    if (window_) {
+        teardown();
+    }
+    unloading_ = false;
+}
+
+void Form::setCaption(const QString& caption) {
+    caption_ = caption;
+    if (window_) {
+        window_->setWindowTitle(caption);
+    }
+}
+
+void Form::setBusyPointer(bool busy) {
+    busy_ = busy;
+    if (!window_) {
+        return;
+    }
+    if (busy) {
+        window_->setCursor(Qt::WaitCursor);
+    } else {
+        window_->unsetCursor();
+    }
+}
+
+void Form::raiseActivate() {
+    if (!window_) {
+        return;
+    }
+    // The offscreen platform keeps no stacking order and says so on every raise.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        window_->raise();
+    }
+    window_->activateWindow();
+    if (acceptsEvents()) {
+        Form_Activate();
+    }
+}
+
+void Form::closeBoxPressed() {
+    if (acceptsEvents() && runtime_->acceptsInput(window_)) {
+        unload();
+    }
+}
+
+void Form::surfaceClicked() {
+    if (acceptsEvents()) {
+        Form_Click();
+    }
+}
+
+} // namespace forms

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "forms/definition.h"
+
+class QWidget;
+
+namespace forms {
+
+class Control;
+class FormWindow;
+class RefBase;
+class Runtime;
+
+// The base of every window of the program. A window is not loaded, loaded and hidden, or
+// visible; its controls exist only while it is loaded and are rebuilt from the definition at
+// every load. Subclasses name their controls with Ref<> members, connect their handlers in
+// connectEvents() and override the Form_ handlers they need.
+class Form : public QObject {
+    Q_OBJECT
+
+public:
+    Form(Runtime& runtime, FormDef definition);
+    ~Form() override;
+
+    Runtime& runtime() const { return *runtime_; }
+    const FormDef& definition() const { return definition_; }
+    const QString& name() const { return definition_.name; }
+
+    bool isLoaded() const;
+    bool isVisible() const;
+    bool isUnloading() const { return unloading_; }
+    bool isActive() const;
+
+    // Builds the controls from the definition and runs Form_Load; nothing if already loaded.
+    void load();
+    // Loads if needed, makes the window visible and active (Form_Activate runs in the call).
+    void show();
+    // As show(), and opens a modal level for the window; returns at once. The continuation
+    // runs when that level ends, before the window below becomes active again.
+    void showModal(std::function<void()> continuation = {});
+    // Hides the window; every control keeps its value. Nothing if not loaded.
+    void hide();
+    // Runs Form_Unload(cancel) and, unless cancelled, destroys the controls. Nothing if the
+    // window is not loaded or its unload is under way. Safe from the window's own handlers.
+    void unload();
+
+    // Windows that close with the program: while only these are loaded, the program ends.
+    bool closesWithProgram() const { return closesWithProgram_; }
+    void setClosesWithProgram(bool closes) { closesWithProgram_ = closes; }
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    // The busy pointer (hourglass) over the whole window.
+    void setBusyPointer(bool busy);
+    bool busyPointer() const { return busy_; }
+
+    // The top-level widget while loaded, else nullptr.
+    QWidget* window() const;
+    // The control of that name while loaded, else nullptr.
+    Control* control(const QString& name) const;
+    const QHash<QString, Control*>& controls() const { return controls_; }
+
+    // Whether control and window events may run now: loaded, not being built, program running.
+    bool acceptsEvents() const;
+
+protected:
+    // Runs after every build, before Form_Load: connect the controls' events here.
+    virtual void connectEvents() {}
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Unload(bool& cancel) { Q_UNUSED(cancel); }
+    virtual void Form_Click() {}
+
+private:
+    friend class FormWindow;
+    friend class RefBase;
+    friend class Runtime;
+
+    void registerRef(RefBase* ref);
+    void loadForAccess();
+    void build();
+    void teardown();
+    void makeVisible();
+    void raiseActivate();
+    void closeBoxPressed();
+    void surfaceClicked();
+    void closeForEnd();
+
+    Runtime* runtime_;
+    FormDef definition_;
+    QString caption_;
+    std::vector<RefBase*> refs_;
+    QPointer<FormWindow> window_;
+    QHash<QString, Control*> controls_;
+    std::vector<QPointer<FormWindow>> retired_;
+    bool building_ = false;
+    bool unloading_ = false;
+    bool closesWithProgram_ = false;
+    bool busy_ = false;
+};
+
+} // namespace forms

@@ -1,0 +1,155 @@
+#include "forms/form_builder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QIcon>
+#include <QtGlobal>
+
+#include "forms/check_box.h"
+#include "forms/combo_box.h"
+#include "forms/command_button.h"
+#include "forms/fonts.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
+#include "forms/frame.h"
+#include "forms/h_scroll_bar.h"
+#include "forms/image.h"
+#include "forms/label.h"
+#include "forms/line.h"
+#include "forms/option_button.h"
+#include "forms/picture_box.h"
+#include "forms/text_box.h"
+
+namespace forms {
+
+QHash<QString, Control*> FormBuilder::build(Form& form, const FormDef& definition,
+                                            FormWindow& window) {
+    setUpWindow(definition, window);
+    QHash<QString, Control*> controls;
+    // A control's container may come later in the table: place rows as their containers appear.
+    std::vector<const ControlDef*> pending;
+    for (const ControlDef& row : definition.controls) {
+        pending.push_back(&row);
+    }
+    while (!pending.empty()) {
+        const std::size_t before = pending.size();
+        std::erase_if(pending, [&](const ControlDef* row) {
+            QWidget* parent = &window;
+            if (!row->container.isEmpty()) {
+                const Control* container = controls.value(row->container, nullptr);
+                if (container == nullptr) {
+                    return false;
+                }
+                parent = container->containerWidget();
+                if (parent == nullptr) {
+                    qFatal("%s: %s cannot hold %s", qPrintable(definition.name),
+                           qPrintable(row->container), qPrintable(row->name));
+                }
+            }
+            Control* control = createControl(form, *row, parent);
+            applySettings(*control, *row);
+            controls.insert(row->name, control);
+            return true;
+        });
+        if (pending.size() == before) {
+            qFatal("%s: %s lies in %s, which the definition does not have",
+                   qPrintable(definition.name), qPrintable(pending.front()->name),
+                   qPrintable(pending.front()->container));
+        }
+    }
+    setTabOrder(definition, controls);
+    return controls;
+}
+
+void FormBuilder::setUpWindow(const FormDef& definition, FormWindow& window) {
+    if (definition.style == WindowStyle::Borderless) {
+        window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    } else {
+        window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint);
+    }
+    window.setWindowTitle(definition.caption);
+    if (!definition.icon.isEmpty()) {
+        window.setWindowIcon(QIcon(definition.icon));
+    }
+    window.setFont(toQFont(definition.font.value_or(defaultFont())));
+    const QSize size(twipsToPixels(definition.width), twipsToPixels(definition.height));
+    window.setFixedSize(size);
+    window.setGeometry(
+        QRect(QPoint(twipsToPixels(definition.left), twipsToPixels(definition.top)), size));
+}
+
+Control* FormBuilder::createControl(Form& form, const ControlDef& definition, QWidget* parent) {
+    switch (definition.kind) {
+    case ControlClass::Label:
+        return new Label(form, definition, parent);
+    case ControlClass::TextBox:
+        return new TextBox(form, definition, parent);
+    case ControlClass::Frame:
+        return new Frame(form, definition, parent);
+    case ControlClass::CommandButton:
+        return new CommandButton(form, definition, parent);
+    case ControlClass::OptionButton:
+        return new OptionButton(form, definition, parent);
+    case ControlClass::CheckBox:
+        return new CheckBox(form, definition, parent);
+    case ControlClass::ComboBox:
+        return new ComboBox(form, definition, parent);
+    case ControlClass::HScrollBar:
+        return new HScrollBar(form, definition, parent);
+    case ControlClass::PictureBox:
+        return new PictureBox(form, definition, parent);
+    case ControlClass::Image:
+        return new Image(form, definition, parent);
+    case ControlClass::Line:
+        return new Line(form, definition, parent);
+    case ControlClass::DriveListBox:
+    case ControlClass::DirListBox:
+    case ControlClass::FileListBox:
+        // The file-system lists come with the file chooser; until then an empty placeholder.
+        return new Control(form, definition, new QWidget(parent));
+    }
+    qFatal("unknown control class");
+}
+
+void FormBuilder::applySettings(Control& control, const ControlDef& definition) {
+    const ControlSettings& s = definition.settings;
+    QWidget* widget = control.widget();
+    if (s.font) {
+        widget->setFont(toQFont(*s.font));
+    }
+    // Explicit colours, also the defaults, so that a control never takes its container's.
+    control.setBackColor(control.backColor());
+    control.setForeColor(control.foreColor());
+    control.applyGeometry();
+    if (definition.kind == ControlClass::Line) {
+        widget->lower();
+    }
+    if (!s.tabStop && widget->focusPolicy() != Qt::NoFocus) {
+        widget->setFocusPolicy(Qt::ClickFocus);
+    }
+    widget->setEnabled(s.enabled);
+    widget->setVisible(s.visible);
+}
+
+void FormBuilder::setTabOrder(const FormDef& definition, const QHash<QString, Control*>& controls) {
+    std::vector<const ControlDef*> rows;
+    for (const ControlDef& row : definition.controls) {
+        if (row.tab != NoTab) {
+            rows.push_back(&row);
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const ControlDef* a, const ControlDef* b) { return a->tab < b->tab; });
+    QWidget* previous = nullptr;
+    for (const ControlDef* row : rows) {
+        QWidget* widget = controls.value(row->name)->widget();
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+}
+
+} // namespace forms

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace forms {
+
+class Form;
+
+// The top-level widget of a loaded window: its client area. It hands the close box and clicks
+// on its own surface to its window.
+class FormWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FormWindow(Form& form);
+
+    Form* form() const;
+    // Cut loose from the window when it is unloaded; the widget is deleted later.
+    void detach() { form_ = nullptr; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPointer<Form> form_;
+    bool pressedOnSurface_ = false;
+};
+
+} // namespace forms

@@ -1,0 +1,63 @@
+#include "forms/image.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace forms {
+namespace {
+
+class ImageSurface final : public QWidget {
+public:
+    ImageSurface(QWidget* parent, bool border)
+        : QWidget(parent)
+        , border_(border) {}
+    void setPixmap(const QPixmap& pixmap) {
+        pixmap_ = pixmap;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const int inset = border_ ? 1 : 0;
+        if (!pixmap_.isNull()) {
+            painter.setClipRect(rect().adjusted(inset, inset, -inset, -inset));
+            painter.drawPixmap(inset, inset, pixmap_);
+            painter.setClipping(false);
+        }
+        if (border_) {
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+
+private:
+    QPixmap pixmap_;
+    bool border_;
+};
+
+} // namespace
+
+Image::Image(Form& form, const ControlDef& definition, QWidget* parent)
+    : Control(form, definition,
+              new ImageSurface(parent, definition.settings.border == Border::FixedSingle)) {
+    widget()->setFocusPolicy(Qt::NoFocus);
+    setPicture(definition.settings.picture);
+    widget()->installEventFilter(this);
+}
+
+void Image::setPicture(const QString& path) {
+    picturePath_ = path;
+    static_cast<ImageSurface*>(widget())->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(path));
+}
+
+bool Image::eventFilter(QObject* watched, QEvent* event) {
+    bool consumed = false;
+    if (watched == widget() && clicks_.handle(*widget(), *event, consumed) && mayRaise()) {
+        Q_EMIT Click();
+    }
+    return consumed;
+}
+
+} // namespace forms

@@ -1,0 +1,111 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "forms/option_button.h"
+#include "forms/runtime.h"
+#include "logging_form.h"
+#include "support/form_driver.h"
+
+namespace {
+
+using forms::ControlClass;
+
+forms::ControlDef option(int tab, const char* name, const char* container, int top, bool value) {
+    forms::ControlDef row{tab,
+                          QString::fromLatin1(name),
+                          ControlClass::OptionButton,
+                          QString::fromLatin1(container),
+                          120,
+                          top,
+                          1800,
+                          255,
+                          QString::fromLatin1(name)};
+    row.settings.value = value;
+    return row;
+}
+
+class OptionButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::vector<forms::ControlDef> rows = {
+            {0,
+             QStringLiteral("Frame1"),
+             ControlClass::Frame,
+             {},
+             120,
+             120,
+             2400,
+             1500,
+             QStringLiteral("First")},
+            option(1, "Option1", "Frame1", 240, true),
+            option(2, "Option2", "Frame1", 600, false),
+            option(3, "Option3", "Frame1", 960, false),
+            {4,
+             QStringLiteral("Frame2"),
+             ControlClass::Frame,
+             {},
+             2760,
+             120,
+             2400,
+             1500,
+             QStringLiteral("Second")},
+            option(5, "Option4", "Frame2", 240, true),
+            option(6, "Option5", "Frame2", 600, false),
+        };
+        window = std::make_unique<LoggingForm>(
+            runtime, LoggingForm::definition(QStringLiteral("Options"), rows), log);
+        window->show();
+        for (const char* name : {"Option1", "Option2", "Option3", "Option4", "Option5"}) {
+            auto* button = support::findControl<forms::OptionButton>(*window, name);
+            QObject::connect(button, &forms::OptionButton::Click, window.get(),
+                             [this, name] { clicks.append(QString::fromLatin1(name)); });
+        }
+    }
+    bool value(const char* name) {
+        return support::findControl<forms::OptionButton>(*window, name)->value();
+    }
+
+    forms::Runtime runtime;
+    support::RuntimeProbe probe{runtime};
+    QStringList log;
+    std::unique_ptr<LoggingForm> window;
+    QStringList clicks;
+};
+
+TEST_F(OptionButtonTest, ClickingTheSelectedOptionRaisesNothing) {
+    ASSERT_TRUE(support::click(*window, QStringLiteral("Option1")));
+    EXPECT_TRUE(clicks.isEmpty());
+    ASSERT_TRUE(support::click(*window, QStringLiteral("Option2")));
+    ASSERT_TRUE(support::click(*window, QStringLiteral("Option2")));
+    EXPECT_EQ(clicks, QStringList{QStringLiteral("Option2")});
+    EXPECT_FALSE(value("Option1"));
+    EXPECT_TRUE(value("Option2"));
+}
+
+TEST_F(OptionButtonTest, ArrowKeysMoveTheSelectionAndRaiseClick) {
+    ASSERT_TRUE(support::pressKey(*window, QStringLiteral("Option1"), Qt::Key_Down));
+    EXPECT_TRUE(value("Option2"));
+    ASSERT_TRUE(support::pressKey(*window, QStringLiteral("Option2"), Qt::Key_Down));
+    EXPECT_TRUE(value("Option3"));
+    EXPECT_EQ(clicks, (QStringList{QStringLiteral("Option2"), QStringLiteral("Option3")}));
+}
+
+TEST_F(OptionButtonTest, TwoFramesOnOneWindowAreTwoGroups) {
+    ASSERT_TRUE(support::click(*window, QStringLiteral("Option5")));
+    EXPECT_TRUE(value("Option1"));
+    EXPECT_TRUE(value("Option5"));
+    EXPECT_FALSE(value("Option4"));
+    ASSERT_TRUE(support::click(*window, QStringLiteral("Option3")));
+    EXPECT_TRUE(value("Option5"));
+    EXPECT_EQ(clicks, (QStringList{QStringLiteral("Option5"), QStringLiteral("Option3")}));
+}
+
+TEST_F(OptionButtonTest, ValueSetByCodeRaisesNothing) {
+    support::findControl<forms::OptionButton>(*window, "Option3")->setValue(true);
+    EXPECT_TRUE(value("Option3"));
+    EXPECT_FALSE(value("Option1"));
+    EXPECT_TRUE(clicks.isEmpty());
+}
+
+} // namespace

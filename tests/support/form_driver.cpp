@@ -1,0 +1,190 @@
+#include "support/form_driver.h"
+
+#include <memory>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "forms/control.h"
+#include "forms/form.h"
+#include "forms/program_launcher.h"
+#include "forms/runtime.h"
+
+namespace support {
+namespace {
+
+QString where(const forms::Form& form, const QString& name) {
+    return form.name() + QLatin1Char('.') + name;
+}
+
+// The widget that takes a click: a picture box's inside, otherwise the control's own widget.
+QWidget* clickTarget(const forms::Control& control) {
+    QWidget* inside = control.containerWidget();
+    return inside != nullptr && control.kind() == forms::ControlClass::PictureBox
+               ? inside
+               : control.widget();
+}
+
+// The widget that takes keys: the control's focus proxy (a combo box's line), else its own.
+QWidget* keyTarget(const forms::Control& control) {
+    QWidget* widget = control.widget();
+    return widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
+}
+
+// A person clicks into a control before typing: its window becomes the active one and the
+// control takes the focus (option buttons move the selection only from the focused button).
+QWidget* focusControl(const forms::Control& control) {
+    QWidget* target = keyTarget(control);
+    QApplication::setActiveWindow(target->window());
+    target->setFocus(Qt::MouseFocusReason);
+    return target;
+}
+
+} // namespace
+
+forms::Control* findControl(const forms::Form& form, const QString& name) {
+    if (!form.isLoaded()) {
+        ADD_FAILURE() << "window " << qPrintable(form.name()) << " is not loaded (looking for "
+                      << qPrintable(name) << ")";
+        return nullptr;
+    }
+    forms::Control* control = form.control(name);
+    if (control == nullptr) {
+        ADD_FAILURE() << "window " << qPrintable(form.name()) << " has no control "
+                      << qPrintable(name);
+    }
+    return control;
+}
+
+bool checkReachable(const forms::Form& form, const QString& name) {
+    const forms::Control* control = findControl(form, name);
+    if (control == nullptr) {
+        return false;
+    }
+    if (!form.isVisible()) {
+        ADD_FAILURE() << "window " << qPrintable(form.name()) << " is not visible, so "
+                      << qPrintable(where(form, name)) << " cannot be used";
+        return false;
+    }
+    if (!control->widget()->isVisible()) {
+        ADD_FAILURE() << qPrintable(where(form, name)) << " is not visible";
+        return false;
+    }
+    if (!control->widget()->isEnabled()) {
+        ADD_FAILURE() << qPrintable(where(form, name))
+                      << " is disabled (itself or through its container)";
+        return false;
+    }
+    return true;
+}
+
+bool click(const forms::Form& form, const QString& name) {
+    if (!checkReachable(form, name)) {
+        return false;
+    }
+    QWidget* target = clickTarget(*form.control(name));
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    return true;
+}
+
+bool clickAt(const forms::Form& form, const QString& name, QPoint point) {
+    if (!checkReachable(form, name)) {
+        return false;
+    }
+    QTest::mouseClick(clickTarget(*form.control(name)), Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
+
+bool clickWindow(const forms::Form& form, QPoint point) {
+    if (!form.isVisible()) {
+        ADD_FAILURE() << "window " << qPrintable(form.name()) << " is not visible";
+        return false;
+    }
+    QTest::mouseClick(form.window(), Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
+
+bool typeText(const forms::Form& form, const QString& name, const QString& text) {
+    if (!checkReachable(form, name)) {
+        return false;
+    }
+    QWidget* target = focusControl(*form.control(name));
+    QTest::keyClicks(target, text);
+    return true;
+}
+
+bool pressKey(const forms::Form& form, const QString& name, Qt::Key key,
+              Qt::KeyboardModifiers modifiers) {
+    if (!checkReachable(form, name)) {
+        return false;
+    }
+    QWidget* target = focusControl(*form.control(name));
+    QTest::keyClick(target, key, modifiers);
+    return true;
+}
+
+bool pressCloseBox(const forms::Form& form) {
+    if (!form.isVisible()) {
+        ADD_FAILURE() << "window " << qPrintable(form.name()) << " is not visible";
+        return false;
+    }
+    QCloseEvent close;
+    QApplication::sendEvent(form.window(), &close);
+    return true;
+}
+
+QMessageBox* openMessageBox() {
+    QMessageBox* found = nullptr;
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box != nullptr && box->isVisible()) {
+            found = box;
+            ++count;
+        }
+    }
+    if (count != 1) {
+        ADD_FAILURE() << "expected one open message box, found " << count;
+        return nullptr;
+    }
+    return found;
+}
+
+bool noMessageBoxOpen() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool pressOk(QMessageBox* box) {
+    if (box == nullptr) {
+        return false;
+    }
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (ok == nullptr || !ok->isVisible()) {
+        ADD_FAILURE() << "the message box has no OK button";
+        return false;
+    }
+    QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+    return true;
+}
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs) {
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+RuntimeProbe::RuntimeProbe(forms::Runtime& runtime) {
+    runtime.setQuitAction([quits = quits_] { ++*quits; });
+    runtime.launcher().setLaunch([launches = launches_](const QString& commandLine) {
+        launches->append(commandLine);
+        return true;
+    });
+}
+
+} // namespace support

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <Qt>
+
+class QMessageBox;
+class QWidget;
+
+namespace forms {
+class Control;
+class Form;
+class Runtime;
+} // namespace forms
+
+// Drives the program's windows the way a person does: it finds a control by name, checks that
+// the person could reach it (window visible, control visible and enabled), then clicks or types
+// with Qt Test's events. Every failure is a test failure that names the window and the control.
+namespace support {
+
+// The control of that name of a loaded window, or nullptr after reporting a failure.
+forms::Control* findControl(const forms::Form& form, const QString& name);
+template <class T> T* findControl(const forms::Form& form, const QString& name);
+
+// Whether a person could use the control now; reports a failure naming what stands in the way.
+bool checkReachable(const forms::Form& form, const QString& name);
+
+// A left click in the middle of the control, or at a point of it (pixels).
+bool click(const forms::Form& form, const QString& name);
+bool clickAt(const forms::Form& form, const QString& name, QPoint point);
+// A left click on the window's own surface, at a point of its client area (pixels).
+bool clickWindow(const forms::Form& form, QPoint point);
+
+// Gives the control the focus and types the text, one key for each character.
+bool typeText(const forms::Form& form, const QString& name, const QString& text);
+// Gives the control the focus and presses one key.
+bool pressKey(const forms::Form& form, const QString& name, Qt::Key key,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// The close box of a window, as the window system sends it.
+bool pressCloseBox(const forms::Form& form);
+
+// The message box that is open now (exactly one), or nullptr after reporting a failure.
+QMessageBox* openMessageBox();
+bool noMessageBoxOpen();
+// Presses the box's OK button with the mouse.
+bool pressOk(QMessageBox* box);
+
+// Waits for a condition, processing events; never a fixed sleep.
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// Replaces the runtime's quit action and program launch with recorders, so that a test sees
+// the program end without quitting the test process and no real program ever starts.
+class RuntimeProbe final {
+public:
+    explicit RuntimeProbe(forms::Runtime& runtime);
+
+    int quits() const { return *quits_; }
+    const QStringList& launches() const { return *launches_; }
+
+private:
+    std::shared_ptr<int> quits_ = std::make_shared<int>(0);
+    std::shared_ptr<QStringList> launches_ = std::make_shared<QStringList>();
+};
+
+} // namespace support
+
+#include "support/form_driver_impl.h"
+#include "support/qt_printers.h"
