@@ -90,7 +90,8 @@ TextBox::TextBox(Form& form, const ControlDef& definition, QWidget* parent)
         text_ = definition.caption;
         shown_ = LineBreakText::toDisplay(text_);
         area_->setPlainText(shown_);
-        area_->viewport()->installEventFilter(this);
+        viewport_ = area_->viewport();
+        viewport_->installEventFilter(this);
         connect(
             area_->document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int) { changedFrom_ = std::min(changedFrom_, position); });
@@ -302,7 +303,8 @@ void TextBox::showContextMenu(QContextMenuEvent& event) {
 }
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != widget() && !(area_ && watched == area_->viewport())) {
+    // Compared by address only: events still arrive while the editor is being destroyed.
+    if (watched != widget() && watched != viewport_) {
         return false;
     }
     if (event->type() == QEvent::KeyPress && watched == widget()) {

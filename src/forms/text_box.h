@@ -64,8 +64,9 @@ private:
 
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* area_ = nullptr;
-    QString text_;  // multi-line: the true text
-    QString shown_; // multi-line: what the editor holds, one "\n" per line break
+    QWidget* viewport_ = nullptr; // multi-line: the editor's viewport, which takes the mouse
+    QString text_;                // multi-line: the true text
+    QString shown_;               // multi-line: what the editor holds, one "\n" per line break
     int changedFrom_ = std::numeric_limits<int>::max();
     int maxLength_ = 0;
     bool locked_ = false;

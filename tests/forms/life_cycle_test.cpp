@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "forms/command_button.h"
+#include "forms/ref.h"
 #include "forms/runtime.h"
 #include "forms/text_box.h"
 #include "logging_form.h"
@@ -195,6 +196,48 @@ TEST_F(LifeCycleTest, ControlsRaiseNoEventsWhileTheyAreBuilt) {
     EXPECT_EQ(changes, 0);
     text1(*a)->setText(QStringLiteral("x"));
     EXPECT_EQ(changes, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A window that names its controls with typed members.
+class NamedWindow final : public forms::Form {
+public:
+    explicit NamedWindow(forms::Runtime& runtime)
+        : forms::Form(runtime, LoggingForm::definition(QStringLiteral("Named"))) {}
+
+    int loads = 0;
+    forms::Ref<forms::TextBox> Text1{this, "Text1"};
+
+private:
+    void Form_Load() override { ++loads; }
+};
+
+TEST(TypedMembersTest, TouchingAControlOfAnUnloadedWindowLoadsIt) {
+    forms::Runtime runtime;
+    support::RuntimeProbe probe(runtime);
+    NamedWindow window(runtime);
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("start"));
+    EXPECT_TRUE(window.isLoaded());
+    EXPECT_FALSE(window.isVisible());
+    window.Text1->setText(QStringLiteral("kept"));
+    window.unload();
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("start"));
+    EXPECT_EQ(window.loads, 2);
+}
+
+TEST(TypedMembersTest, BorderlessWindowHasNoTitleBar) {
+    forms::Runtime runtime;
+    support::RuntimeProbe probe(runtime);
+    QStringList log;
+    auto definition = LoggingForm::definition(QStringLiteral("Splash"));
+    definition.style = forms::WindowStyle::Borderless;
+    LoggingForm splash(runtime, definition, log);
+    splash.showModal();
+    EXPECT_TRUE(splash.window()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(splash.window()->size(), QSize(300, 200));
 }
 
 } // namespace
