@@ -26,7 +26,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        QPen pen(palette().color(QPalette::WindowText));
+        // A line keeps its colour inside a disabled container: only texts grey.
+        QPen pen(palette().color(QPalette::Active, QPalette::WindowText));
         pen.setWidth(width_);
         pen.setCapStyle(Qt::SquareCap);
         painter.setPen(pen);
