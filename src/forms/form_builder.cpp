@@ -9,6 +9,9 @@
 #include "forms/check_box.h"
 #include "forms/combo_box.h"
 #include "forms/command_button.h"
+#include "forms/dir_list_box.h"
+#include "forms/drive_list_box.h"
+#include "forms/file_list_box.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/form_window.h"
@@ -105,10 +108,11 @@ Control* FormBuilder::createControl(Form& form, const ControlDef& definition, QW
     case ControlClass::Line:
         return new Line(form, definition, parent);
     case ControlClass::DriveListBox:
+        return new DriveListBox(form, definition, parent);
     case ControlClass::DirListBox:
+        return new DirListBox(form, definition, parent);
     case ControlClass::FileListBox:
-        // The file-system lists come with the file chooser; until then an empty placeholder.
-        return new Control(form, definition, new QWidget(parent));
+        return new FileListBox(form, definition, parent);
     }
     qFatal("unknown control class");
 }

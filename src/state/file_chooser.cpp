@@ -1,0 +1,45 @@
+#include "state/file_chooser.h"
+
+#include <QString>
+
+#include "forms/combo_box.h"
+#include "forms/dir_list_box.h"
+#include "forms/drive_list_box.h"
+#include "forms/file_list_box.h"
+#include "forms/text_box.h"
+#include "state/file_paths.h"
+
+namespace state::file_chooser {
+
+void openChosenDrive(const forms::DriveListBox& drives, forms::DirListBox& directories) {
+    // A drive without a medium, not ready or gone is no error here: the lists stay put.
+    directories.setPath(drives.drive());
+}
+
+void followDirectory(const forms::DirListBox& directories, forms::FileListBox& files) {
+    files.setPath(directories.list(directories.listIndex()));
+}
+
+void takeChosenFile(const forms::FileListBox& files, forms::TextBox& nameBox) {
+    nameBox.setText(files.fileName());
+}
+
+void rereadFiles(forms::FileListBox& files) {
+    files.Refresh();
+}
+
+QString saveFilterPattern(const QString& filterText) {
+    return filterText == QLatin1String("HTML Files (*.htm, *.html)")
+               ? QStringLiteral("*.htm;*.html")
+               : QStringLiteral("*.*");
+}
+
+void applySaveFilter(const forms::ComboBox& filter, forms::FileListBox& files) {
+    files.setPattern(saveFilterPattern(filter.text()));
+}
+
+QString chosenFilePath(const forms::DirListBox& directories, const forms::TextBox& nameBox) {
+    return composeFilePath(directories.path(), nameBox.text(), nativePathStyle());
+}
+
+} // namespace state::file_chooser

@@ -1,0 +1,153 @@
+#include "state/htmlsave.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "forms/runtime.h"
+#include "state/extension_guard.h"
+#include "state/file_chooser.h"
+#include "state/htmlsave_definition.h"
+#include "state/page_builder.h"
+#include "state/text_encoding.h"
+#include "state/wizard_state.h"
+
+namespace state {
+
+htmlsave::htmlsave(forms::Runtime& runtime, WizardState& wizard, Clock clock)
+    : forms::Form(runtime, htmlsaveDefinition())
+    , wizard_(&wizard)
+    , clock_(std::move(clock)) {}
+
+void htmlsave::setCloseAllList(std::vector<forms::Form*> windows) {
+    closeAll_.assign(windows.begin(), windows.end());
+}
+
+void htmlsave::setCompletionWindow(forms::Form* window) {
+    completion_ = window;
+}
+
+void htmlsave::connectEvents() {
+    connect(Command1, &forms::CommandButton::Click, this, &htmlsave::Command1_Click);
+    connect(File1, &forms::FileListBox::Click, this, &htmlsave::File1_Click);
+    connect(File1, &forms::FileListBox::DblClick, this, &htmlsave::File1_DblClick);
+    connect(Dir1, &forms::DirListBox::Change, this, &htmlsave::Dir1_Change);
+    connect(Drive1, &forms::DriveListBox::Change, this, &htmlsave::Drive1_Change);
+    connect(Combo1, &forms::ComboBox::Change, this, &htmlsave::Combo1_Change);
+    connect(Combo1, &forms::ComboBox::Click, this, &htmlsave::Combo1_Click);
+    connect(Text1, &forms::TextBox::Change, this, &htmlsave::Text1_Change);
+    connect(Text1, &forms::TextBox::KeyDown, this, &htmlsave::Text1_KeyDown);
+    connect(Text1, &forms::TextBox::KeyPress, this, &htmlsave::Text1_KeyPress);
+}
+
+void htmlsave::Form_Activate() {
+    Text1->setText(QStringLiteral("untitled.htm"));
+    Text1->setFocus();
+    file_chooser::rereadFiles(*File1);
+}
+
+void htmlsave::Form_Unload(bool& cancel) {
+    Q_UNUSED(cancel);
+    // The list may name this very window: its unload is under way, so that entry does nothing.
+    for (const QPointer<forms::Form>& window : closeAll_) {
+        if (window) {
+            window->unload();
+        }
+    }
+}
+
+void htmlsave::Command1_Click() {
+    savePage();
+}
+
+void htmlsave::File1_DblClick() {
+    // The double click's Click has already put the file's name into the name box.
+    savePage();
+}
+
+void htmlsave::File1_Click() {
+    file_chooser::takeChosenFile(*File1, *Text1);
+}
+
+void htmlsave::Dir1_Change() {
+    file_chooser::followDirectory(*Dir1, *File1);
+}
+
+void htmlsave::Drive1_Change() {
+    file_chooser::openChosenDrive(*Drive1, *Dir1);
+}
+
+void htmlsave::Combo1_Change() {
+    file_chooser::applySaveFilter(*Combo1, *File1);
+}
+
+void htmlsave::Combo1_Click() {
+    file_chooser::applySaveFilter(*Combo1, *File1);
+}
+
+void htmlsave::Text1_Change() {
+    Text1->setLocked(extensionGuardLocks(Text1->text(), Text1->selStart(), GuardMoment::Change));
+}
+
+void htmlsave::Text1_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    Q_UNUSED(key);
+    Q_UNUSED(modifiers);
+    Text1->setLocked(extensionGuardLocks(Text1->text(), Text1->selStart(), GuardMoment::KeyDown));
+}
+
+void htmlsave::Text1_KeyPress(int keyAscii) {
+    Q_UNUSED(keyAscii);
+    Text1->setLocked(extensionGuardLocks(Text1->text(), Text1->selStart(), GuardMoment::KeyPress));
+}
+
+void htmlsave::savePage() {
+    if (Text1->text().isEmpty()) {
+        runtime().messageBox(QStringLiteral("Please select a file to save in."),
+                             QStringLiteral("Select File"));
+        return;
+    }
+    wizard_->FilePath = file_chooser::chosenFilePath(*Dir1, *Text1);
+    setBusyPointer(true);
+    BuildPage(*wizard_, clock_());
+    QString reason;
+    const bool written = writePage(reason);
+    setBusyPointer(false);
+    if (!written) {
+        runtime().messageBox(
+            QStringLiteral("The page could not be saved as %1.\n%2").arg(wizard_->FilePath, reason),
+            caption());
+        return;
+    }
+    unload();
+    // The window is gone now; its controls must not be touched any more.
+    if (completion_) {
+        completion_->showModal();
+    }
+}
+
+bool htmlsave::writePage(QString& reason) const {
+    const QString& path = wizard_->FilePath;
+    // A file the user may not write keeps its content, even though the directory would let a
+    // new file take its place.
+    if (QFileInfo(path).isFile()) {
+        QFile existing(path);
+        if (!existing.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            reason = existing.errorString();
+            return false;
+        }
+    }
+    // The old file keeps its content until the new page is complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = encodePageBytes(wizard_->PageText);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace state

@@ -1,0 +1,156 @@
+#include <array>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTest>
+
+#include "save_window_fixture.h"
+#include "state/file_chooser.h"
+#include "support/form_driver.h"
+#include "support/mouse_gestures.h"
+
+namespace state {
+namespace {
+
+// The save window's chooser over a small tree:
+//   disk/ index.htm page.html old.htm3 notes.txt  WEB/ home.htm  WEB/deeper/
+class FileChooserTest : public SaveWindowFixture {
+protected:
+    void SetUp() override {
+        SaveWindowFixture::SetUp();
+        QDir root(diskPath());
+        ASSERT_TRUE(root.mkpath(QStringLiteral("WEB/deeper")));
+        for (const char* name :
+             {"index.htm", "page.html", "old.htm3", "notes.txt", "WEB/home.htm"}) {
+            writeFile(root.filePath(QLatin1String(name)), "x");
+        }
+        openDirectory(diskPath());
+    }
+
+    QWidget* viewportOf(const forms::Control* control) const {
+        return static_cast<QListWidget*>(control->widget())->viewport();
+    }
+    QPoint rowPoint(const forms::Control* control, int row) const {
+        const auto* view = static_cast<const QListWidget*>(control->widget());
+        return view->visualItemRect(view->item(row)).center();
+    }
+    int dirRow(const QString& name) const {
+        return static_cast<int>(save.Dir1->entries().indexOf(name));
+    }
+
+    void chooseFilterItem(int index) {
+        auto* combo = static_cast<QComboBox*>(save.Combo1->widget());
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        ASSERT_TRUE(support::waitFor([&] { return view->isVisible(); }));
+        const QRect item = view->visualRect(view->model()->index(index, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+        ASSERT_TRUE(support::waitFor([&] { return !view->isVisible(); }));
+    }
+};
+
+TEST_F(FileChooserTest, OpeningASubdirectoryListsItsFilesWithNoneSelected) {
+    for (const bool byEnter : {false, true}) {
+        openDirectory(diskPath());
+        const QPoint web = rowPoint(save.Dir1, dirRow(QStringLiteral("WEB")));
+        if (byEnter) {
+            QTest::mouseClick(viewportOf(save.Dir1), Qt::LeftButton, Qt::NoModifier, web);
+            ASSERT_TRUE(support::pressKey(save, QStringLiteral("Dir1"), Qt::Key_Return));
+        } else {
+            support::doubleClickAt(viewportOf(save.Dir1), web);
+        }
+        EXPECT_EQ(save.Dir1->path(), diskPath(QStringLiteral("WEB")));
+        EXPECT_EQ(save.File1->path(), diskPath(QStringLiteral("WEB")));
+        EXPECT_EQ(save.File1->entries(), QStringList{QStringLiteral("home.htm")});
+        EXPECT_EQ(save.File1->listIndex(), -1);
+    }
+}
+
+TEST_F(FileChooserTest, SingleClickOnADirectoryEntryChangesNothing) {
+    QTest::mouseClick(viewportOf(save.File1), Qt::LeftButton, Qt::NoModifier,
+                      rowPoint(save.File1, 0));
+    const QStringList files = save.File1->entries();
+    QTest::mouseClick(viewportOf(save.Dir1), Qt::LeftButton, Qt::NoModifier,
+                      rowPoint(save.Dir1, dirRow(QStringLiteral("WEB"))));
+    EXPECT_EQ(save.Dir1->path(), diskPath());
+    EXPECT_EQ(save.File1->path(), diskPath());
+    EXPECT_EQ(save.File1->entries(), files);
+    EXPECT_EQ(save.File1->fileName(), QStringLiteral("index.htm"));
+}
+
+TEST_F(FileChooserTest, ChoosingAFilePutsItsNameIntoTheUnlockedNameBoxWithTheCaretAtTheStart) {
+    QTest::mouseClick(viewportOf(save.File1), Qt::LeftButton, Qt::NoModifier,
+                      rowPoint(save.File1, 0));
+    EXPECT_EQ(save.Text1->text(), QStringLiteral("index.htm"));
+    EXPECT_EQ(save.Text1->selStart(), 0);
+    EXPECT_FALSE(save.Text1->locked());
+    ASSERT_TRUE(support::pressKey(save, QStringLiteral("File1"), Qt::Key_Down));
+    EXPECT_EQ(save.Text1->text(), QStringLiteral("old.htm3"));
+}
+
+TEST_F(FileChooserTest, FilterDecidesWhichFilesAreListed) {
+    const QStringList html{QStringLiteral("index.htm"), QStringLiteral("page.html")};
+    const QStringList every{QStringLiteral("index.htm"), QStringLiteral("notes.txt"),
+                            QStringLiteral("old.htm3"), QStringLiteral("page.html")};
+    EXPECT_EQ(save.File1->entries(),
+              (QStringList{QStringLiteral("index.htm"), QStringLiteral("old.htm3"),
+                           QStringLiteral("page.html")}));
+    chooseFilterItem(1);
+    EXPECT_EQ(save.Combo1->text(), QStringLiteral("All Files (*.*)"));
+    EXPECT_EQ(save.File1->entries(), every);
+    chooseFilterItem(0);
+    EXPECT_EQ(save.File1->entries(), html) << "the .htm3 file is gone once HTML is chosen";
+    ASSERT_TRUE(support::typeText(save, QStringLiteral("Combo1"), QStringLiteral(" ")));
+    EXPECT_EQ(save.File1->entries(), every);
+}
+
+TEST_F(FileChooserTest, SaveFilterPatternComparesTheWholeTextExactly) {
+    struct Case {
+        const char* text;
+        const char* pattern;
+    };
+    constexpr std::array cases = {
+        Case{"HTML Files (*.htm, *.html)", "*.htm;*.html"},
+        Case{"All Files (*.*)", "*.*"},
+        Case{"html files (*.htm, *.html)", "*.*"},
+        Case{"HTML Files (*.htm, *.html) ", "*.*"},
+        Case{"", "*.*"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(file_chooser::saveFilterPattern(QLatin1String(c.text)), QLatin1String(c.pattern))
+            << c.text;
+    }
+}
+
+TEST_F(FileChooserTest, ChosenDriveMovesBothListsAndOneThatCannotBeReadMovesNeither) {
+    QDir(diskPath()).mkdir(QStringLiteral("disk"));
+    writeFile(diskPath(QStringLiteral("disk/on-disk.htm")), "x");
+    save.Drive1->setDrives(
+        {QStringLiteral("/"), diskPath(QStringLiteral("gone")), diskPath(QStringLiteral("disk"))});
+    openDirectory(diskPath(QStringLiteral("WEB")));
+
+    ASSERT_TRUE(support::pressKey(save, QStringLiteral("Drive1"), Qt::Key_Down));
+    EXPECT_EQ(save.Drive1->drive(), diskPath(QStringLiteral("gone")));
+    EXPECT_EQ(save.Dir1->path(), diskPath(QStringLiteral("WEB")));
+    EXPECT_EQ(save.File1->entries(), QStringList{QStringLiteral("home.htm")});
+    EXPECT_TRUE(support::noMessageBoxOpen());
+
+    ASSERT_TRUE(support::pressKey(save, QStringLiteral("Drive1"), Qt::Key_Down));
+    EXPECT_EQ(save.Dir1->path(), diskPath(QStringLiteral("disk")));
+    EXPECT_EQ(save.File1->path(), diskPath(QStringLiteral("disk")));
+    EXPECT_EQ(save.File1->entries(), QStringList{QStringLiteral("on-disk.htm")});
+}
+
+TEST_F(FileChooserTest, ActivationRereadsTheFileList) {
+    save.hide();
+    writeFile(diskPath(QStringLiteral("later.htm")), "x");
+    EXPECT_FALSE(save.File1->entries().contains(QStringLiteral("later.htm")));
+    save.showModal();
+    EXPECT_TRUE(save.File1->entries().contains(QStringLiteral("later.htm")));
+}
+
+} // namespace
+} // namespace state
