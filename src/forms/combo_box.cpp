@@ -17,7 +17,7 @@ ComboBox::ComboBox(Form& form, const ControlDef& definition, QWidget* parent)
     c->addItems(definition.settings.items);
     // The item whose caption the text is, if any, is the chosen one.
     c->setCurrentIndex(c->findText(definition.caption, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    c->setEditText(definition.caption);
+    showText(definition.caption);
     c->lineEdit()->installEventFilter(this);
     connect(c, &QComboBox::activated, this, [this] {
         if (mayRaise()) {
@@ -39,8 +39,15 @@ QString ComboBox::text() const {
     return combo()->currentText();
 }
 
-void ComboBox::setText(const QString& text) {
+// Text set by code shows from its first character, like a text box's, rather than scrolled to
+// its end where QComboBox leaves the caret.
+void ComboBox::showText(const QString& text) {
     combo()->setEditText(text);
+    combo()->lineEdit()->setCursorPosition(0);
+}
+
+void ComboBox::setText(const QString& text) {
+    showText(text);
     if (mayRaise()) {
         Q_EMIT Change();
     }

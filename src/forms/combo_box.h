@@ -36,6 +36,7 @@ protected:
     QPalette::ColorRole foreRole() const override { return QPalette::Text; }
 
 private:
+    void showText(const QString& text);
     QComboBox* combo() const;
 };
 
