@@ -89,6 +89,7 @@ void Form::load() {
     if (acceptsEvents()) {
         Form_Load();
     }
+    Q_EMIT loaded();
 }
 
 void Form::build() {
@@ -168,6 +169,7 @@ void Form::unload() {
     }
     teardown();
     unloading_ = false;
+    Q_EMIT unloaded();
     runtime_->windowWentAway(this);
 }
 

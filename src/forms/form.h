@@ -71,6 +71,12 @@ public:
     // Whether control and window events may run now: loaded, not being built, program running.
     bool acceptsEvents() const;
 
+Q_SIGNALS:
+    // After every load (Form_Load has run) and every unload (the controls are gone); for
+    // observers such as tests, never needed by the program's own handlers.
+    void loaded();
+    void unloaded();
+
 protected:
     // Runs after every build, before Form_Load: connect the controls' events here.
     virtual void connectEvents() {}

@@ -1,6 +1,5 @@
 #include "wizard/preview.h"
 
-#include <algorithm>
 #include <array>
 
 #include <QString>
@@ -13,6 +12,7 @@
 #include "forms/text_box.h"
 #include "state/value.h"
 #include "state/wizard_state.h"
+#include "wizard/page_color.h"
 
 namespace wizard {
 namespace {
@@ -66,17 +66,6 @@ Panel panelOf(const forms::Form& window) {
         panelControl<forms::Label>(window, "Label4"),
         panelControl<forms::Label>(window, "Label5"),
     };
-}
-
-// A colour component as a whole number; the colour picker keeps them within 0 to 255, and
-// anything outside is held at the nearest end rather than wrapped.
-int component(const Value& value) {
-    return std::clamp(value.toInt(), 0, 255);
-}
-
-Color pageColor(const WizardState& state) {
-    return Color::rgb(component(state.PageRed), component(state.PageGreen),
-                      component(state.PageBlue));
 }
 
 void renderBackground(const Panel& panel, const WizardState& state) {

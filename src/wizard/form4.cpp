@@ -1,0 +1,50 @@
+#include "wizard/form4.h"
+
+#include "state/wizard_state.h"
+#include "wizard/definitions.h"
+#include "wizard/form3.h"
+#include "wizard/form5.h"
+#include "wizard/preview.h"
+#include "wizard/wizard_app.h"
+
+namespace wizard {
+
+Form4::Form4(WizardApp& app)
+    : StepWindow(app, form4Definition(), 3) {}
+
+void Form4::connectEvents() {
+    connect(Command1, &forms::CommandButton::Click, this, &Form4::Command1_Click);
+    connect(Command2, &forms::CommandButton::Click, this, &Form4::Command2_Click);
+}
+
+void Form4::Form_Load() {
+    state().RuleChoice = 2;
+}
+
+void Form4::Form_Activate() {
+    setCurrentStep();
+    RenderPreview(*this, state());
+}
+
+void Form4::CaptureStep() {
+    state::WizardState& s = state();
+    if (Option1->value()) {
+        s.RuleChoice = 1;
+        s.RuleWanted = 1;
+    } else {
+        s.RuleChoice = 2;
+        s.RuleWanted = 0;
+    }
+}
+
+void Form4::Command1_Click() {
+    CaptureStep();
+    moveTo(app().form3());
+}
+
+void Form4::Command2_Click() {
+    CaptureStep();
+    moveTo(app().form5());
+}
+
+} // namespace wizard

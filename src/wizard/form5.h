@@ -1,0 +1,36 @@
+#pragma once
+
+#include "forms/command_button.h"
+#include "forms/option_button.h"
+#include "forms/ref.h"
+#include "forms/text_box.h"
+#include "wizard/step_window.h"
+
+namespace wizard {
+
+// Step 4: the text content and its alignment.
+class Form5 final : public StepWindow {
+    Q_OBJECT
+
+public:
+    explicit Form5(WizardApp& app);
+
+    forms::Ref<forms::TextBox> Text1{this, "Text1"};             // the content box
+    forms::Ref<forms::OptionButton> Option1{this, "Option1"};    // "Left"
+    forms::Ref<forms::OptionButton> Option2{this, "Option2"};    // "Center"
+    forms::Ref<forms::OptionButton> Option3{this, "Option3"};    // "Right"
+    forms::Ref<forms::CommandButton> Command1{this, "Command1"}; // "<<Back"
+    forms::Ref<forms::CommandButton> Command2{this, "Command2"}; // "Next>>"
+
+protected:
+    void connectEvents() override;
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void CaptureStep();
+    void Command1_Click();
+    void Command2_Click();
+};
+
+} // namespace wizard

@@ -1,0 +1,51 @@
+#include "wizard/form6.h"
+
+#include "state/wizard_state.h"
+#include "wizard/definitions.h"
+#include "wizard/form55.h"
+#include "wizard/form7.h"
+#include "wizard/preview.h"
+#include "wizard/wizard_app.h"
+
+namespace wizard {
+
+Form6::Form6(WizardApp& app)
+    : StepWindow(app, form6Definition(), 6) {}
+
+void Form6::connectEvents() {
+    connect(Command1, &forms::CommandButton::Click, this, &Form6::Command1_Click);
+    connect(Command2, &forms::CommandButton::Click, this, &Form6::Command2_Click);
+}
+
+void Form6::Form_Load() {
+    state().ImageChoice = 2;
+}
+
+void Form6::Form_Activate() {
+    Text1->setText(state().StepUrl[6].toText());
+    setCurrentStep();
+    RenderPreview(*this, state());
+}
+
+void Form6::CaptureStep() {
+    state::WizardState& s = state();
+    if (Option1->value()) {
+        s.ImageChoice = 1;
+        s.ImageSource = Text1->text();
+    } else {
+        s.ImageChoice = 2;
+        s.ImageSource = QString();
+    }
+}
+
+void Form6::Command1_Click() {
+    CaptureStep();
+    moveTo(app().form55());
+}
+
+void Form6::Command2_Click() {
+    CaptureStep();
+    moveTo(app().form7());
+}
+
+} // namespace wizard

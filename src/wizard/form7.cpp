@@ -1,0 +1,54 @@
+#include "wizard/form7.h"
+
+#include "state/wizard_state.h"
+#include "wizard/definitions.h"
+#include "wizard/form6.h"
+#include "wizard/form8.h"
+#include "wizard/preview.h"
+#include "wizard/wizard_app.h"
+
+namespace wizard {
+
+Form7::Form7(WizardApp& app)
+    : StepWindow(app, form7Definition(), 7) {}
+
+void Form7::connectEvents() {
+    connect(Command1, &forms::CommandButton::Click, this, &Form7::Command1_Click);
+    connect(Command2, &forms::CommandButton::Click, this, &Form7::Command2_Click);
+}
+
+void Form7::Form_Load() {
+    state().MediaChoice = 2;
+}
+
+void Form7::Form_Activate() {
+    Text1->setText(state().StepUrl[7].toText());
+    setCurrentStep();
+    RenderPreview(*this, state());
+}
+
+void Form7::CaptureStep() {
+    state::WizardState& s = state();
+    if (Option1->value()) {
+        s.MediaChoice = 1;
+        s.MediaSource = Text1->text();
+        s.MediaWidth = Text2->text();
+        s.MediaHeight = Text3->text();
+    } else {
+        // The width and height keep what they held.
+        s.MediaChoice = 2;
+        s.MediaSource = QString();
+    }
+}
+
+void Form7::Command1_Click() {
+    CaptureStep();
+    moveTo(app().form6());
+}
+
+void Form7::Command2_Click() {
+    CaptureStep();
+    moveTo(app().form8());
+}
+
+} // namespace wizard

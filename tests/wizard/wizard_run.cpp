@@ -1,0 +1,173 @@
+#include "wizard_run.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <QWidget>
+
+#include "forms/control.h"
+#include "forms/form.h"
+#include "forms/frame.h"
+#include "forms/runtime.h"
+#include "state/wizard_state.h"
+#include "wizard/form1.h"
+#include "wizard/form10.h"
+#include "wizard/step_window.h"
+
+namespace {
+
+QDateTime fixedMoment() {
+    return QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7));
+}
+
+QString describe(const state::Value& value) {
+    if (value.isEmpty()) {
+        return QStringLiteral("empty");
+    }
+    return (value.isNumber() ? QStringLiteral("number:") : QStringLiteral("text:")) +
+           value.toText();
+}
+
+QString describe(const QString& text) {
+    return QStringLiteral("text:") + text;
+}
+
+} // namespace
+
+WizardRun::WizardRun()
+    : app(&fixedMoment) {
+    for (forms::Form* form : app.runtime().forms()) {
+        const QString name = form->name();
+        QObject::connect(form, &forms::Form::loaded, form,
+                         [this, name] { events.append(name + QStringLiteral(".Load")); });
+        QObject::connect(form, &forms::Form::unloaded, form,
+                         [this, name] { events.append(name + QStringLiteral(".Unload")); });
+    }
+}
+
+bool WizardRun::startAndCloseSplash() {
+    app.start();
+    return support::click(app.form10(), QStringLiteral("Picture1")) && !app.form10().isLoaded();
+}
+
+bool WizardRun::enterWizard() {
+    return startAndCloseSplash() && support::click(app.form1(), QStringLiteral("Command1")) &&
+           app.form2().isVisible();
+}
+
+bool WizardRun::walkTo(int number) {
+    if (!enterWizard()) {
+        return false;
+    }
+    for (int current = 1; current < number; ++current) {
+        if (!next(current)) {
+            return false;
+        }
+    }
+    return step(number).isVisible();
+}
+
+forms::Form& WizardRun::step(int number) const {
+    return *app.stepWindows().at(number - 1);
+}
+
+QString WizardRun::backButton(int step) {
+    return step == 5 ? QStringLiteral("Command3") : QStringLiteral("Command1");
+}
+
+QStringList WizardRun::visibleWindows() const {
+    QStringList names;
+    for (const forms::Form* form : app.runtime().forms()) {
+        if (form->isVisible()) {
+            names.append(form->name());
+        }
+    }
+    return names;
+}
+
+QStringList WizardRun::visibleStepWindows() const {
+    QStringList names;
+    for (const wizard::StepWindow* window : app.stepWindows()) {
+        if (window->isVisible()) {
+            names.append(window->name());
+        }
+    }
+    return names;
+}
+
+bool WizardRun::choose(const forms::Form& window, const QString& button) {
+    const forms::Control* control = support::findControl(window, button);
+    return control != nullptr &&
+           support::clickAt(window, button, QPoint(7, control->widget()->height() / 2));
+}
+
+void WizardRun::openFrame(forms::Form& window, const QString& frame) {
+    if (auto* box = support::findControl<forms::Frame>(window, frame)) {
+        box->setEnabled(true);
+    }
+}
+
+QMap<QString, QString> describe(const state::WizardState& s) {
+    QMap<QString, QString> fields;
+#define KALMORA_FIELD(name) fields.insert(QStringLiteral(#name), describe(s.name))
+    KALMORA_FIELD(BodyTag);
+    KALMORA_FIELD(PageRed);
+    KALMORA_FIELD(PageGreen);
+    KALMORA_FIELD(PageBlue);
+    KALMORA_FIELD(SavedRed);
+    KALMORA_FIELD(SavedGreen);
+    KALMORA_FIELD(SavedBlue);
+    KALMORA_FIELD(HeadingText);
+    KALMORA_FIELD(HeadingImage);
+    KALMORA_FIELD(HeadingSize);
+    KALMORA_FIELD(HeadingIsText);
+    KALMORA_FIELD(HeadingCentered);
+    KALMORA_FIELD(RuleWanted);
+    KALMORA_FIELD(ContentText);
+    KALMORA_FIELD(AlignWord);
+    KALMORA_FIELD(ImageSource);
+    KALMORA_FIELD(MediaSource);
+    KALMORA_FIELD(MediaWidth);
+    KALMORA_FIELD(MediaHeight);
+    KALMORA_FIELD(AuthorName);
+    KALMORA_FIELD(AuthorEmail);
+    KALMORA_FIELD(LinkText);
+    KALMORA_FIELD(LinkUrl);
+    KALMORA_FIELD(BackgroundChoice);
+    KALMORA_FIELD(HeadingChoice);
+    KALMORA_FIELD(RuleChoice);
+    KALMORA_FIELD(AlignChoice);
+    KALMORA_FIELD(LinkChoice);
+    KALMORA_FIELD(ImageChoice);
+    KALMORA_FIELD(MediaChoice);
+    KALMORA_FIELD(AuthorChoice);
+    KALMORA_FIELD(ColorCode);
+    KALMORA_FIELD(LocalFileRef);
+    KALMORA_FIELD(BuiltUrl);
+    KALMORA_FIELD(CurrentStep);
+    KALMORA_FIELD(PageText);
+    KALMORA_FIELD(FilePath);
+    KALMORA_FIELD(SplashShown);
+    KALMORA_FIELD(ImportText);
+#undef KALMORA_FIELD
+    for (int step : state::StepUrls::Steps) {
+        fields.insert(QStringLiteral("StepUrl[%1]").arg(step), describe(s.StepUrl[step]));
+    }
+    return fields;
+}
+
+QStringList differences(const QMap<QString, QString>& first, const QMap<QString, QString>& second) {
+    QStringList found;
+    for (auto it = first.begin(); it != first.end(); ++it) {
+        if (second.value(it.key()) != it.value()) {
+            found.append(it.key() + QStringLiteral(": ") + it.value() + QStringLiteral(" | ") +
+                         second.value(it.key()));
+        }
+    }
+    for (auto it = second.begin(); it != second.end(); ++it) {
+        if (!first.contains(it.key())) {
+            found.append(it.key() + QStringLiteral(": - | ") + it.value());
+        }
+    }
+    return found;
+}

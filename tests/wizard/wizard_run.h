@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include "support/form_driver.h"
+#include "wizard/form1.h"
+#include "wizard/form10.h"
+#include "wizard/form2.h"
+#include "wizard/form3.h"
+#include "wizard/form4.h"
+#include "wizard/form5.h"
+#include "wizard/form55.h"
+#include "wizard/form6.h"
+#include "wizard/form7.h"
+#include "wizard/form8.h"
+#include "wizard/form9.h"
+#include "wizard/wizard_app.h"
+
+namespace forms {
+class Form;
+} // namespace forms
+
+namespace state {
+struct WizardState;
+} // namespace state
+
+// One run of the wizard for a test: a fresh application object with a fixed clock, a probe that
+// sees the program end, and a log of every window load and unload ("Form2.Load",
+// "htmlsave.Unload") in the order they happen. The helpers move through the wizard the way a
+// person does, by clicking the real buttons.
+class WizardRun final {
+public:
+    WizardRun();
+
+    wizard::WizardApp app;
+    support::RuntimeProbe probe{app.runtime()};
+    QStringList events;
+
+    // Starts the program and closes the splash with a click on its picture.
+    bool startAndCloseSplash();
+    // ... then "Yes!": step 1 is shown.
+    bool enterWizard();
+    // ... then "Next>>" until the step window of that number is shown.
+    bool walkTo(int step);
+
+    forms::Form& step(int number) const;
+    // The window's "<<Back" and "Next>>" (or "Finish!") buttons.
+    static QString backButton(int step);
+    static QString forwardButton() { return QStringLiteral("Command2"); }
+    bool back(int step) { return support::click(this->step(step), backButton(step)); }
+    bool next(int step) { return support::click(this->step(step), forwardButton()); }
+
+    // A click on the round or square mark of an option button or check box, where a person
+    // clicks (a wide button's middle may lie beyond its caption and miss it).
+    static bool choose(const forms::Form& window, const QString& button);
+
+    // The names of the visible windows of the program, in the runtime's order.
+    QStringList visibleWindows() const;
+    QStringList visibleStepWindows() const;
+
+    // Enables a frame that the definition disables, as the step's option handler does once the
+    // user chooses "Yes" (or "Image"), so that a test can type into its boxes.
+    static void openFrame(forms::Form& window, const QString& frame);
+};
+
+// Every field of the record as "kind:text" (empty, number:24, text:left), keyed by the field's
+// name, so that two records compare field by field and a failure names the field.
+QMap<QString, QString> describe(const state::WizardState& state);
+// The fields in which two descriptions differ, as "Field: first | second".
+QStringList differences(const QMap<QString, QString>& first, const QMap<QString, QString>& second);
