@@ -1,6 +1,7 @@
 #include "wizard/form8.h"
 
 #include "state/page_builder.h"
+#include "state/htmlsave.h"
 #include "state/wizard_state.h"
 #include "wizard/definitions.h"
 #include "wizard/form7.h"

@@ -1,5 +1,6 @@
 #include "wizard/step_window.h"
 
+#include "state/htmlsave.h"
 #include "state/wizard_state.h"
 #include "wizard/form1.h"
 #include "wizard/wizard_app.h"

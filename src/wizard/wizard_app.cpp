@@ -2,7 +2,7 @@
 
 #include "forms/form.h"
 #include "forms/runtime.h"
-#include "state/htmlsave_definition.h"
+#include "state/htmlsave.h"
 #include "wizard/form1.h"
 #include "wizard/form10.h"
 #include "wizard/form2.h"
@@ -31,9 +31,13 @@ WizardApp::WizardApp(state::Clock clock)
     , form7_(std::make_unique<Form7>(*this))
     , form8_(std::make_unique<Form8>(*this))
     , form9_(std::make_unique<Form9>(*this))
-    // A plain window from the save window's definition stands in until the save window itself
-    // joins; it then takes the record, the clock, its close-all list and the completion window.
-    , htmlsave_(std::make_unique<forms::Form>(*runtime_, state::htmlsaveDefinition())) {}
+    , htmlsave_(std::make_unique<state::htmlsave>(*runtime_, state_, clock_)) {
+    // The save window knows none of the wizard's windows: they are handed to it here.
+    htmlsave_->setCloseAllList({form1_.get(), form2_.get(), form3_.get(), form4_.get(),
+                                form5_.get(), form55_.get(), form6_.get(), form7_.get(),
+                                form8_.get(), htmlsave_.get()});
+    htmlsave_->setCompletionWindow(form9_.get());
+}
 
 // Out of line, where the window classes are complete; members go in reverse order, so every
 // window goes before the runtime that it is registered with.

@@ -11,6 +11,10 @@ class Form;
 class Runtime;
 } // namespace forms
 
+namespace state {
+class htmlsave;
+} // namespace state
+
 namespace wizard {
 
 class Form1;
@@ -55,7 +59,7 @@ public:
     Form7& form7() const { return *form7_; }
     Form8& form8() const { return *form8_; }
     Form9& form9() const { return *form9_; }
-    forms::Form& htmlsave() const { return *htmlsave_; }
+    state::htmlsave& htmlsave() const { return *htmlsave_; }
 
     // The eight step windows in step order.
     std::vector<StepWindow*> stepWindows() const;
@@ -79,7 +83,7 @@ private:
     std::unique_ptr<Form7> form7_;
     std::unique_ptr<Form8> form8_;
     std::unique_ptr<Form9> form9_;
-    std::unique_ptr<forms::Form> htmlsave_;
+    std::unique_ptr<state::htmlsave> htmlsave_;
 };
 
 } // namespace wizard

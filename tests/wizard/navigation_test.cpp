@@ -9,6 +9,7 @@
 #include "forms/form.h"
 #include "forms/label.h"
 #include "forms/runtime.h"
+#include "state/htmlsave.h"
 #include "state/wizard_state.h"
 #include "support/form_driver.h"
 #include "wizard/form3.h"

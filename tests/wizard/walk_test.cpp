@@ -5,6 +5,7 @@
 #include "forms/option_button.h"
 #include "forms/runtime.h"
 #include "forms/text_box.h"
+#include "state/htmlsave.h"
 #include "state/wizard_state.h"
 #include "support/form_driver.h"
 #include "wizard/form3.h"
