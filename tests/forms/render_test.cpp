@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include "forms/command_button.h"
 #include "forms/label.h"
 #include "forms/runtime.h"
 #include "logging_form.h"
 #include "support/form_driver.h"
+#include "support/shots.h"
 
 namespace {
 
@@ -138,7 +140,9 @@ forms::FormDef everyControl(const QString& picturePath) {
 }
 
 TEST(RenderTest, WindowWithEveryControlClassRendersWithEveryTextInItsBox) {
-    const QString picturePath = QStringLiteral("/tmp/forms_render_picture.png");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picturePath = folder.filePath(QStringLiteral("picture.png"));
     QImage picture(120, 60, QImage::Format_RGB32);
     picture.fill(Qt::black);
     QPainter(&picture).fillRect(10, 10, 40, 40, Qt::yellow);
@@ -150,7 +154,7 @@ TEST(RenderTest, WindowWithEveryControlClassRendersWithEveryTextInItsBox) {
     LoggingForm window(runtime, everyControl(picturePath), log);
     window.show();
     const QPixmap shot = window.window()->grab();
-    ASSERT_TRUE(shot.save(QStringLiteral("/tmp/forms_every_control.png")));
+    support::saveShot(shot, QStringLiteral("forms_every_control"));
     EXPECT_EQ(shot.size(), QSize(404, 252));
 
     // Single-line captions fit their boxes in the mapped fonts.

@@ -22,6 +22,7 @@
 #include "forms/text_box.h"
 #include "state/wizard_state.h"
 #include "support/form_driver.h"
+#include "support/shots.h"
 #include "wizard/definitions.h"
 #include "wizard/preview.h"
 
@@ -518,8 +519,8 @@ QColor pixel(const forms::Form& window, const char* name, QPoint at) {
     return widget->grab().toImage().pixelColor(at);
 }
 
-// Draws every panel with every section present to /tmp for a look by eye, and checks the
-// pixels that tell whether each element is painted where and how it should be.
+// Draws every panel with every section present for a look by eye (support::saveShot), and checks
+// the pixels that tell whether each element is painted where and how it should be.
 TEST_F(PreviewTest, EveryPanelDrawsEverySectionInItsPlace) {
     const QColor page(255, 240, 200);
     const QImage banner(QStringLiteral(":/pictures/banner.png"));
@@ -530,7 +531,7 @@ TEST_F(PreviewTest, EveryPanelDrawsEverySectionInItsPlace) {
         window.show();
         wizard::RenderPreview(window, everySection());
         QWidget* picture1 = panel<forms::Control>(window, "Picture1").widget();
-        ASSERT_TRUE(picture1->grab().save(QStringLiteral("/tmp/preview_%1.png").arg(step.name)));
+        support::saveShot(picture1->grab(), QStringLiteral("preview_%1").arg(step.name));
 
         // Both rules: dark grey, and two pixels lower light grey, on the page colour.
         for (const char* rule : {"Picture3", "Picture4"}) {
@@ -568,7 +569,7 @@ TEST_F(PreviewTest, BannerAndOverlongContentStayInsideThePanel) {
         wizard::RenderPreview(window, state);
         QWidget* picture1 = panel<forms::Control>(window, "Picture1").widget();
         const QImage shot = picture1->grab().toImage();
-        ASSERT_TRUE(shot.save(QStringLiteral("/tmp/preview_%1_banner.png").arg(step.name)));
+        support::saveShot(shot, QStringLiteral("preview_%1_banner").arg(step.name));
         EXPECT_TRUE(panel<forms::Control>(window, "Picture2").visible());
         EXPECT_FALSE(panel<forms::Control>(window, "Label6").visible());
         // The link label shows whole: the content box's rows below its height never cover it.
