@@ -1,7 +1,10 @@
 #pragma once
 
 #include "forms/command_button.h"
+#include "forms/frame.h"
+#include "forms/label.h"
 #include "forms/option_button.h"
+#include "forms/picture_box.h"
 #include "forms/ref.h"
 #include "forms/text_box.h"
 #include "wizard/step_window.h"
@@ -19,7 +22,17 @@ public:
     forms::Ref<forms::OptionButton> Option2{this, "Option2"};    // "Image"
     forms::Ref<forms::TextBox> Text1{this, "Text1"};             // "Source File": image address
     forms::Ref<forms::TextBox> Text2{this, "Text2"};             // "HEX Code": colour code
+    forms::Ref<forms::Frame> Frame1{this, "Frame1"};             // "Source File"
+    forms::Ref<forms::Frame> Frame2{this, "Frame2"};             // "HEX Code"
     forms::Ref<forms::CommandButton> Command2{this, "Command2"}; // "Next>>"
+    // The preview controls that the options recolour.
+    forms::Ref<forms::PictureBox> Picture1{this, "Picture1"};
+    forms::Ref<forms::PictureBox> Picture3{this, "Picture3"};
+    forms::Ref<forms::PictureBox> Picture4{this, "Picture4"};
+    forms::Ref<forms::Label> Label6{this, "Label6"};
+    forms::Ref<forms::TextBox> Text5{this, "Text5"};
+    forms::Ref<forms::Label> Label4{this, "Label4"};
+    forms::Ref<forms::Label> Label5{this, "Label5"};
 
 protected:
     void connectEvents() override;
@@ -29,6 +42,10 @@ protected:
 private:
     void CaptureStep();
     void Command2_Click();
+    void Option1_Click();
+    void Option2_Click();
+    // The two "..." buttons (Command1, the colour picker; Command3, the URL constructor) have
+    // no handlers yet: the dialogs they open are not part of the program so far.
 };
 
 } // namespace wizard

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/check_box.h"
+#include "forms/combo_box.h"
 #include "forms/command_button.h"
 #include "forms/frame.h"
 #include "forms/label.h"
@@ -25,6 +26,7 @@ public:
     forms::Ref<forms::Frame> Frame2{this, "Frame2"};             // "Source File"
     forms::Ref<forms::TextBox> Text1{this, "Text1"};             // the heading's text
     forms::Ref<forms::TextBox> Text2{this, "Text2"};             // the banner image's address
+    forms::Ref<forms::ComboBox> Combo1{this, "Combo1"};          // the size list
     forms::Ref<forms::CheckBox> Check1{this, "Check1"};          // "Align heading in the center"
     forms::Ref<forms::Label> Label11{this, "Label11"};           // "Description"
     forms::Ref<forms::Label> Label12{this, "Label12"};           // "Size"
@@ -42,6 +44,17 @@ private:
     void CaptureStep();
     void Command1_Click();
     void Command2_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void Check1_Click();
+    void Combo1_Click();
+    void Text1_Change();
+    void Text1_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void Text1_KeyPress(int keyAscii);
+    // The heading label follows the description box in the chosen size.
+    void showHeadingText();
+    // "..." (Command3, the URL constructor) has no handler yet: the dialog is not part of the
+    // program so far.
 };
 
 } // namespace wizard

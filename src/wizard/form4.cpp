@@ -4,6 +4,7 @@
 #include "wizard/definitions.h"
 #include "wizard/form3.h"
 #include "wizard/form5.h"
+#include "wizard/page_color.h"
 #include "wizard/preview.h"
 #include "wizard/wizard_app.h"
 
@@ -15,6 +16,8 @@ Form4::Form4(WizardApp& app)
 void Form4::connectEvents() {
     connect(Command1, &forms::CommandButton::Click, this, &Form4::Command1_Click);
     connect(Command2, &forms::CommandButton::Click, this, &Form4::Command2_Click);
+    connect(Option1, &forms::OptionButton::Click, this, &Form4::Option1_Click);
+    connect(Option2, &forms::OptionButton::Click, this, &Form4::Option2_Click);
 }
 
 void Form4::Form_Load() {
@@ -24,6 +27,16 @@ void Form4::Form_Load() {
 void Form4::Form_Activate() {
     setCurrentStep();
     RenderPreview(*this, state());
+}
+
+// The options change only the preview; the answer is stored when the step is left.
+void Form4::Option1_Click() {
+    Picture3->setBackColor(pageColor(state()));
+    Picture3->setVisible(true);
+}
+
+void Form4::Option2_Click() {
+    Picture3->setVisible(false);
 }
 
 void Form4::CaptureStep() {

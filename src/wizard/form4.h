@@ -2,6 +2,7 @@
 
 #include "forms/command_button.h"
 #include "forms/option_button.h"
+#include "forms/picture_box.h"
 #include "forms/ref.h"
 #include "wizard/step_window.h"
 
@@ -18,6 +19,7 @@ public:
     forms::Ref<forms::OptionButton> Option2{this, "Option2"};    // "No"
     forms::Ref<forms::CommandButton> Command1{this, "Command1"}; // "<<Back"
     forms::Ref<forms::CommandButton> Command2{this, "Command2"}; // "Next>>"
+    forms::Ref<forms::PictureBox> Picture3{this, "Picture3"};    // the preview's rule box
 
 protected:
     void connectEvents() override;
@@ -28,6 +30,8 @@ private:
     void CaptureStep();
     void Command1_Click();
     void Command2_Click();
+    void Option1_Click();
+    void Option2_Click();
 };
 
 } // namespace wizard

@@ -1,13 +1,24 @@
 #include "wizard/form5.h"
 
+#include <array>
+
 #include "state/wizard_state.h"
 #include "wizard/definitions.h"
 #include "wizard/form4.h"
 #include "wizard/form55.h"
+#include "wizard/page_color.h"
 #include "wizard/preview.h"
 #include "wizard/wizard_app.h"
 
 namespace wizard {
+
+namespace {
+
+// The preview text box's left edge for "Left", "Center" and "Right" (AlignChoice 1, 2, 3): the
+// alignment is shown by moving the box, not by aligning its text.
+constexpr std::array ContentLefts = {120, 1200, 2280};
+
+} // namespace
 
 Form5::Form5(WizardApp& app)
     : StepWindow(app, form5Definition(), 4) {}
@@ -15,6 +26,12 @@ Form5::Form5(WizardApp& app)
 void Form5::connectEvents() {
     connect(Command1, &forms::CommandButton::Click, this, &Form5::Command1_Click);
     connect(Command2, &forms::CommandButton::Click, this, &Form5::Command2_Click);
+    connect(Option1, &forms::OptionButton::Click, this, &Form5::Option1_Click);
+    connect(Option2, &forms::OptionButton::Click, this, &Form5::Option2_Click);
+    connect(Option3, &forms::OptionButton::Click, this, &Form5::Option3_Click);
+    connect(Text1, &forms::TextBox::Change, this, &Form5::Text1_Change);
+    connect(Text1, &forms::TextBox::KeyDown, this, &Form5::Text1_KeyDown);
+    connect(Text1, &forms::TextBox::KeyPress, this, &Form5::Text1_KeyPress);
 }
 
 void Form5::Form_Load() {
@@ -24,6 +41,42 @@ void Form5::Form_Load() {
 void Form5::Form_Activate() {
     setCurrentStep();
     RenderPreview(*this, state());
+}
+
+void Form5::Option1_Click() {
+    alignContent(1);
+}
+
+void Form5::Option2_Click() {
+    alignContent(2);
+}
+
+void Form5::Option3_Click() {
+    alignContent(3);
+}
+
+void Form5::alignContent(int choice) {
+    state().AlignChoice = choice;
+    Text5->setLeft(ContentLefts[choice - 1]);
+    Text5->setBackColor(pageColor(state()));
+}
+
+// Every edit, typed or set from code, reaches the preview and the record at once.
+void Form5::Text1_Change() {
+    Text5->setText(Text1->text());
+    state().ContentText = Text1->text();
+}
+
+// Before the key acts: the preview gets the text it already shows; Change brings the new text.
+void Form5::Text1_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    Q_UNUSED(key);
+    Q_UNUSED(modifiers);
+    Text5->setText(Text1->text());
+}
+
+void Form5::Text1_KeyPress(int keyAscii) {
+    Q_UNUSED(keyAscii);
+    Text5->setText(Text1->text());
 }
 
 void Form5::CaptureStep() {

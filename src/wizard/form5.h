@@ -21,6 +21,7 @@ public:
     forms::Ref<forms::OptionButton> Option3{this, "Option3"};    // "Right"
     forms::Ref<forms::CommandButton> Command1{this, "Command1"}; // "<<Back"
     forms::Ref<forms::CommandButton> Command2{this, "Command2"}; // "Next>>"
+    forms::Ref<forms::TextBox> Text5{this, "Text5"};             // the preview's text box
 
 protected:
     void connectEvents() override;
@@ -31,6 +32,16 @@ private:
     void CaptureStep();
     void Command1_Click();
     void Command2_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    void Text1_Change();
+    void Text1_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void Text1_KeyPress(int keyAscii);
+    // Moves the preview text box to the left edge of an alignment (1, 2, 3).
+    void alignContent(int choice);
+    // "Import From Text File" (Command3, the text importer) has no handler yet: the dialog is
+    // not part of the program so far.
 };
 
 } // namespace wizard

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "forms/command_button.h"
+#include "forms/frame.h"
+#include "forms/label.h"
 #include "forms/option_button.h"
 #include "forms/ref.h"
 #include "forms/text_box.h"
@@ -21,6 +23,9 @@ public:
     forms::Ref<forms::TextBox> Text2{this, "Text2"};             // "Description Of Link"
     forms::Ref<forms::CommandButton> Command3{this, "Command3"}; // "<<Back"
     forms::Ref<forms::CommandButton> Command2{this, "Command2"}; // "Next>>"
+    forms::Ref<forms::Frame> Frame1{this, "Frame1"};             // "Target URL"
+    forms::Ref<forms::Frame> Frame2{this, "Frame2"};             // "Description Of Link"
+    forms::Ref<forms::Label> Label10{this, "Label10"};           // the preview's link label
 
 protected:
     void connectEvents() override;
@@ -31,6 +36,15 @@ private:
     void CaptureStep();
     void Command3_Click();
     void Command2_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void Text2_Change();
+    void Text2_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void Text2_KeyPress(int keyAscii);
+    // The link label shows the whole description as it stands.
+    void mirrorDescription();
+    // "..." (Command1, the URL constructor) has no handler yet: the dialog is not part of the
+    // program so far.
 };
 
 } // namespace wizard

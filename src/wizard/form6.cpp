@@ -15,6 +15,8 @@ Form6::Form6(WizardApp& app)
 void Form6::connectEvents() {
     connect(Command1, &forms::CommandButton::Click, this, &Form6::Command1_Click);
     connect(Command2, &forms::CommandButton::Click, this, &Form6::Command2_Click);
+    connect(Option1, &forms::OptionButton::Click, this, &Form6::Option1_Click);
+    connect(Option2, &forms::OptionButton::Click, this, &Form6::Option2_Click);
 }
 
 void Form6::Form_Load() {
@@ -22,9 +24,27 @@ void Form6::Form_Load() {
 }
 
 void Form6::Form_Activate() {
-    Text1->setText(state().StepUrl[6].toText());
+    takeDeliveredUrl(*Text1);
     setCurrentStep();
     RenderPreview(*this, state());
+}
+
+void Form6::Option1_Click() {
+    if (!Option1->value()) {
+        return;
+    }
+    state().ImageChoice = 1;
+    Frame1->setEnabled(true);
+    Picture5->setVisible(true);
+}
+
+void Form6::Option2_Click() {
+    if (!Option2->value()) {
+        return;
+    }
+    state().ImageChoice = 2;
+    Frame1->setEnabled(false);
+    Picture5->setVisible(false);
 }
 
 void Form6::CaptureStep() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "forms/command_button.h"
+#include "forms/frame.h"
 #include "forms/option_button.h"
+#include "forms/picture_box.h"
 #include "forms/ref.h"
 #include "forms/text_box.h"
 #include "wizard/step_window.h"
@@ -20,6 +22,8 @@ public:
     forms::Ref<forms::TextBox> Text1{this, "Text1"};             // "Source File"
     forms::Ref<forms::CommandButton> Command1{this, "Command1"}; // "<<Back"
     forms::Ref<forms::CommandButton> Command2{this, "Command2"}; // "Next>>"
+    forms::Ref<forms::Frame> Frame1{this, "Frame1"};             // "Source File"
+    forms::Ref<forms::PictureBox> Picture5{this, "Picture5"};    // the preview's placeholder
 
 protected:
     void connectEvents() override;
@@ -30,6 +34,10 @@ private:
     void CaptureStep();
     void Command1_Click();
     void Command2_Click();
+    void Option1_Click();
+    void Option2_Click();
+    // "..." (Command3, the URL constructor) has no handler yet: the dialog is not part of the
+    // program so far.
 };
 
 } // namespace wizard

@@ -15,6 +15,8 @@ Form7::Form7(WizardApp& app)
 void Form7::connectEvents() {
     connect(Command1, &forms::CommandButton::Click, this, &Form7::Command1_Click);
     connect(Command2, &forms::CommandButton::Click, this, &Form7::Command2_Click);
+    connect(Option1, &forms::OptionButton::Click, this, &Form7::Option1_Click);
+    connect(Option2, &forms::OptionButton::Click, this, &Form7::Option2_Click);
 }
 
 void Form7::Form_Load() {
@@ -22,9 +24,37 @@ void Form7::Form_Load() {
 }
 
 void Form7::Form_Activate() {
-    Text1->setText(state().StepUrl[7].toText());
+    takeDeliveredUrl(*Text1);
     setCurrentStep();
     RenderPreview(*this, state());
+}
+
+void Form7::Option1_Click() {
+    if (!Option1->value()) {
+        return;
+    }
+    state().MediaChoice = 1;
+    Frame1->setEnabled(true);
+    Picture6->setVisible(true);
+    enableLabels(true);
+}
+
+void Form7::Option2_Click() {
+    if (!Option2->value()) {
+        return;
+    }
+    state().MediaChoice = 2;
+    Frame1->setEnabled(false);
+    Picture6->setVisible(false);
+    enableLabels(false);
+}
+
+// The frame's labels grey and return with it; the boxes keep their text.
+void Form7::enableLabels(bool enabled) {
+    Label2->setEnabled(enabled);
+    Label3->setEnabled(enabled);
+    Label7->setEnabled(enabled);
+    Label8->setEnabled(enabled);
 }
 
 void Form7::CaptureStep() {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "forms/command_button.h"
+#include "forms/frame.h"
+#include "forms/label.h"
 #include "forms/option_button.h"
+#include "forms/picture_box.h"
 #include "forms/ref.h"
 #include "forms/text_box.h"
 #include "wizard/step_window.h"
@@ -22,6 +25,12 @@ public:
     forms::Ref<forms::TextBox> Text3{this, "Text3"};             // "Height"
     forms::Ref<forms::CommandButton> Command1{this, "Command1"}; // "<<Back"
     forms::Ref<forms::CommandButton> Command2{this, "Command2"}; // "Next>>"
+    forms::Ref<forms::Frame> Frame1{this, "Frame1"};             // "Source File"
+    forms::Ref<forms::Label> Label2{this, "Label2"};             // "Width"
+    forms::Ref<forms::Label> Label3{this, "Label3"};             // "Height"
+    forms::Ref<forms::Label> Label7{this, "Label7"};             // "pixels" after the width
+    forms::Ref<forms::Label> Label8{this, "Label8"};             // "pixels" after the height
+    forms::Ref<forms::PictureBox> Picture6{this, "Picture6"};    // the preview's placeholder
 
 protected:
     void connectEvents() override;
@@ -32,6 +41,11 @@ private:
     void CaptureStep();
     void Command1_Click();
     void Command2_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void enableLabels(bool enabled);
+    // "..." (Command3, the URL constructor) has no handler yet: the dialog is not part of the
+    // program so far.
 };
 
 } // namespace wizard

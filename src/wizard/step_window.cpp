@@ -1,5 +1,6 @@
 #include "wizard/step_window.h"
 
+#include "forms/text_box.h"
 #include "state/htmlsave.h"
 #include "state/wizard_state.h"
 #include "wizard/form1.h"
@@ -19,6 +20,12 @@ state::WizardState& StepWindow::state() const {
 void StepWindow::moveTo(forms::Form& target) {
     hide();
     target.showModal();
+}
+
+void StepWindow::takeDeliveredUrl(forms::TextBox& box) {
+    if (app_->deliveries().takeStepUrl(stepNumber_)) {
+        box.setText(state().StepUrl[stepNumber_].toText());
+    }
 }
 
 void StepWindow::setCurrentStep() {

@@ -2,6 +2,10 @@
 
 #include "forms/form.h"
 
+namespace forms {
+class TextBox;
+} // namespace forms
+
 namespace state {
 struct WizardState;
 } // namespace state
@@ -28,6 +32,10 @@ protected:
 
     // Hides this window and shows the target modally; the caller does nothing afterwards.
     void moveTo(forms::Form& target);
+    // Item 1 of the activation of a step with a URL box: the URL constructor's result for
+    // this step replaces the box's text, but only when the constructor has delivered a new
+    // one since the box was last filled from it; otherwise what the user typed stays.
+    void takeDeliveredUrl(forms::TextBox& box);
     // Item 2 of every activation: this window became the current step.
     void setCurrentStep();
 

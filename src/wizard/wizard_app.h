@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "state/clock.h"
+#include "state/dialog_deliveries.h"
 #include "state/wizard_state.h"
 
 namespace forms {
@@ -47,6 +48,8 @@ public:
     forms::Runtime& runtime() const { return *runtime_; }
     state::WizardState& state() { return state_; }
     const state::Clock& clock() const { return clock_; }
+    // The dialog results that the step windows' activations have yet to copy into their boxes.
+    state::DialogDeliveries& deliveries() { return deliveries_; }
 
     Form1& form1() const { return *form1_; }
     Form10& form10() const { return *form10_; }
@@ -72,6 +75,7 @@ private:
     std::unique_ptr<forms::Runtime> runtime_;
     state::WizardState state_;
     state::Clock clock_;
+    state::DialogDeliveries deliveries_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<Form10> form10_;
     std::unique_ptr<Form2> form2_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPalette>
 #include <QTest>
 
 #include "forms/command_button.h"
@@ -89,6 +91,38 @@ TEST_F(FrameTest, ClickOnTheFrameIsNotAClickOnTheWindow) {
     EXPECT_FALSE(log.contains(QStringLiteral("Frames.Click")));
     ASSERT_TRUE(support::clickWindow(*window, QPoint(350, 250)));
     EXPECT_TRUE(log.contains(QStringLiteral("Frames.Click")));
+}
+
+// Controls built inside a frame that starts disabled take the system's colours of an enabled
+// control, so they show normal text once the frame is enabled.
+TEST(FrameStartingDisabledTest, ControlsShowNormalTextOnceTheFrameIsEnabled) {
+    forms::ControlDef frameRow{
+        0,    QStringLiteral("Frame1"),     ControlClass::Frame, {}, 120, 120, 3000,
+        2000, QStringLiteral("Source File")};
+    frameRow.settings.enabled = false;
+    const std::vector<forms::ControlDef> rows = {
+        frameRow,
+        {1, QStringLiteral("Text1"), ControlClass::TextBox, QStringLiteral("Frame1"), 120, 300,
+         2000, 315, QStringLiteral("text")},
+        {2, QStringLiteral("Label1"), ControlClass::Label, QStringLiteral("Frame1"), 120, 800, 2000,
+         255, QStringLiteral("Width")},
+    };
+    forms::Runtime runtime;
+    support::RuntimeProbe probe{runtime};
+    QStringList log;
+    LoggingForm window(runtime, LoggingForm::definition(QStringLiteral("Frames"), rows), log);
+    window.show();
+    support::findControl(window, QStringLiteral("Frame1"))->setEnabled(true);
+
+    const QWidget* text = support::findControl(window, QStringLiteral("Text1"))->widget();
+    const QWidget* label = support::findControl(window, QStringLiteral("Label1"))->widget();
+    const QPalette system = QApplication::palette();
+    EXPECT_EQ(text->palette().color(QPalette::Active, QPalette::Text),
+              system.color(QPalette::Active, QPalette::Text));
+    EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText),
+              system.color(QPalette::Active, QPalette::ButtonText));
+    EXPECT_EQ(text->palette().color(QPalette::Active, QPalette::Base),
+              system.color(QPalette::Active, QPalette::Base));
 }
 
 } // namespace

@@ -48,7 +48,6 @@ const std::vector<CaptureCase> captureCases = {
      1,
      [](WizardRun& r) {
          choose(r, 1, "Option2");
-         WizardRun::openFrame(r.step(1), QStringLiteral("Frame1"));
          type(r, 1, "Text1", QStringLiteral("stars.gif"));
      },
      {{"BackgroundChoice", "number:2"}, {"BodyTag", "text:<BODY BACKGROUND=\"stars.gif\">"}}},
@@ -78,7 +77,6 @@ const std::vector<CaptureCase> captureCases = {
          r.next(2);
          r.back(3);
          choose(r, 2, "Option2");
-         WizardRun::openFrame(r.step(2), QStringLiteral("Frame2"));
          type(r, 2, "Text2", QStringLiteral("banner.gif"));
      },
      {{"HeadingChoice", "number:2"},
@@ -132,7 +130,6 @@ const std::vector<CaptureCase> captureCases = {
      6,
      [](WizardRun& r) {
          choose(r, 6, "Option1");
-         WizardRun::openFrame(r.step(6), QStringLiteral("Frame1"));
          type(r, 6, "Text1", QStringLiteral("me.jpg"));
      },
      {{"ImageChoice", "number:1"}, {"ImageSource", "text:me.jpg"}}},
@@ -141,7 +138,6 @@ const std::vector<CaptureCase> captureCases = {
      7,
      [](WizardRun& r) {
          choose(r, 7, "Option1");
-         WizardRun::openFrame(r.step(7), QStringLiteral("Frame1"));
          type(r, 7, "Text1", QStringLiteral("intro.avi"));
          type(r, 7, "Text2", QStringLiteral("320"));
          type(r, 7, "Text3", QStringLiteral("wide"));
@@ -154,7 +150,6 @@ const std::vector<CaptureCase> captureCases = {
      7,
      [](WizardRun& r) {
          choose(r, 7, "Option1");
-         WizardRun::openFrame(r.step(7), QStringLiteral("Frame1"));
          type(r, 7, "Text1", QStringLiteral("intro.avi"));
          type(r, 7, "Text2", QStringLiteral("320"));
          type(r, 7, "Text3", QStringLiteral("240"));
@@ -177,7 +172,6 @@ const std::vector<CaptureCase> captureCases = {
      8,
      [](WizardRun& r) {
          choose(r, 8, "Option1");
-         WizardRun::openFrame(r.step(8), QStringLiteral("Frame1"));
          type(r, 8, "Text1", QStringLiteral("Ann Lee"));
          type(r, 8, "Text2", QStringLiteral("ann@mail.example"));
      },

@@ -7,7 +7,6 @@
 
 #include "forms/control.h"
 #include "forms/form.h"
-#include "forms/frame.h"
 #include "forms/runtime.h"
 #include "state/wizard_state.h"
 #include "wizard/form1.h"
@@ -101,10 +100,27 @@ bool WizardRun::choose(const forms::Form& window, const QString& button) {
            support::clickAt(window, button, QPoint(7, control->widget()->height() / 2));
 }
 
-void WizardRun::openFrame(forms::Form& window, const QString& frame) {
-    if (auto* box = support::findControl<forms::Frame>(window, frame)) {
-        box->setEnabled(true);
-    }
+void WizardRun::pickColor(int red, int green, int blue, const QString& code) {
+    state::WizardState& s = app.state();
+    s.PageRed = red;
+    s.PageGreen = green;
+    s.PageBlue = blue;
+    s.ColorCode = code;
+    app.deliveries().deliverColorCode();
+    returnFromDialog();
+}
+
+void WizardRun::buildUrl(int step, const QString& url) {
+    app.state().StepUrl[step] = url;
+    app.deliveries().deliverStepUrl(step);
+    returnFromDialog();
+}
+
+void WizardRun::returnFromDialog() {
+    forms::Form dialog(app.runtime(),
+                       {QStringLiteral("Dialog"), QStringLiteral("Dialog"), 600, 600, 3000, 2000});
+    dialog.showModal();
+    dialog.unload();
 }
 
 QMap<QString, QString> describe(const state::WizardState& s) {

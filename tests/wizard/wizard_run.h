@@ -1,9 +1,12 @@
 #pragma once
 
+#include <ostream>
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
+#include "forms/definition.h"
 #include "support/form_driver.h"
 #include "wizard/form1.h"
 #include "wizard/form10.h"
@@ -20,6 +23,15 @@
 
 namespace forms {
 class Form;
+
+// Lets GoogleTest print colours readably in failure messages.
+inline void PrintTo(const Color& color, std::ostream* out) {
+    if (color.role != Color::Role::Rgb) {
+        *out << "system colour " << static_cast<int>(color.role);
+        return;
+    }
+    *out << '(' << color.red << ',' << color.green << ',' << color.blue << ')';
+}
 } // namespace forms
 
 namespace state {
@@ -60,9 +72,13 @@ public:
     QStringList visibleWindows() const;
     QStringList visibleStepWindows() const;
 
-    // Enables a frame that the definition disables, as the step's option handler does once the
-    // user chooses "Yes" (or "Image"), so that a test can type into its boxes.
-    static void openFrame(forms::Form& window, const QString& frame);
+    // What a dialog's OK and closing do to the step window that opened it: the dialog leaves
+    // its result in the record and delivers it, then a small stand-in window is shown modally
+    // over the active step window and closed, so that the step window becomes active again.
+    void pickColor(int red, int green, int blue, const QString& code);
+    void buildUrl(int step, const QString& url);
+    // Only the stand-in's showing and closing: the step window becomes active again.
+    void returnFromDialog();
 };
 
 // Every field of the record as "kind:text" (empty, number:24, text:left), keyed by the field's
