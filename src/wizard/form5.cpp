@@ -1,7 +1,5 @@
 #include "wizard/form5.h"
 
-#include <array>
-
 #include "state/wizard_state.h"
 #include "wizard/definitions.h"
 #include "wizard/form4.h"
@@ -11,14 +9,6 @@
 #include "wizard/wizard_app.h"
 
 namespace wizard {
-
-namespace {
-
-// The preview text box's left edge for "Left", "Center" and "Right" (AlignChoice 1, 2, 3): the
-// alignment is shown by moving the box, not by aligning its text.
-constexpr std::array ContentLefts = {120, 1200, 2280};
-
-} // namespace
 
 Form5::Form5(WizardApp& app)
     : StepWindow(app, form5Definition(), 4) {}
@@ -57,7 +47,7 @@ void Form5::Option3_Click() {
 
 void Form5::alignContent(int choice) {
     state().AlignChoice = choice;
-    Text5->setLeft(ContentLefts[choice - 1]);
+    Text5->setLeft(PreviewContentLefts[choice - 1]);
     Text5->setBackColor(pageColor(state()));
 }
 

@@ -1,7 +1,5 @@
 #include "wizard/preview.h"
 
-#include <array>
-
 #include <QString>
 #include <QtGlobal>
 
@@ -23,9 +21,6 @@ using state::WizardState;
 
 // The panel's grey while the page background is an image, whatever the system's colours.
 constexpr Color FixedGrey = Color::rgb(192, 192, 192);
-
-// Text5's left edge for the alignments left, centre and right (AlignChoice 1, 2, 3).
-constexpr std::array ContentLefts = {120, 1200, 2280};
 
 // The panel's controls of one step window, reached by their names.
 struct Panel {
@@ -109,9 +104,9 @@ void renderRule(const Panel& panel, const WizardState& state) {
 
 // The alignment moves the box; the text inside it stays left-aligned.
 void renderContent(const Panel& panel, const WizardState& state) {
-    for (std::size_t i = 0; i < ContentLefts.size(); ++i) {
+    for (std::size_t i = 0; i < PreviewContentLefts.size(); ++i) {
         if (state.AlignChoice == static_cast<int>(i) + 1) {
-            panel.text5.setLeft(ContentLefts[i]);
+            panel.text5.setLeft(PreviewContentLefts[i]);
             panel.text5.setVisible(true);
             panel.text5.setBackColor(pageColor(state));
             panel.text5.setText(state.ContentText.toText());

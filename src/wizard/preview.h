@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace forms {
 class Form;
 } // namespace forms
@@ -9,6 +11,10 @@ struct WizardState;
 } // namespace state
 
 namespace wizard {
+
+// The preview text box's left edge in twips for "Left", "Center" and "Right" (AlignChoice 1, 2,
+// 3): the alignment is shown by moving the box, not by aligning its text.
+inline constexpr std::array PreviewContentLefts = {120, 1200, 2280};
 
 // Redraws the live preview panel Picture1 of a loaded step window from the wizard's answers:
 // the background, the heading, the rule after it, the text content, the link, the image and
