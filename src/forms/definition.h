@@ -93,6 +93,7 @@ struct ControlSettings {
     QString picture = {};   // picture box, image: a Qt resource path
     int min = 0;            // horizontal scroll bar
     int max = 32767;
+    int scrollValue = 0; // horizontal scroll bar: the value it starts at
     int smallChange = 1;
     int largeChange = 1;
     int lineWidth = 1; // line: width in pixels

@@ -9,6 +9,7 @@ HScrollBar::HScrollBar(Form& form, const ControlDef& definition, QWidget* parent
     QScrollBar* b = bar();
     const ControlSettings& s = definition.settings;
     b->setRange(s.min, s.max);
+    b->setValue(s.scrollValue);
     b->setSingleStep(s.smallChange);
     b->setPageStep(s.largeChange);
     b->setFocusPolicy(Qt::StrongFocus);

@@ -1,0 +1,139 @@
+// Imports a 16 MiB text (CR LF every 60 characters) into step 4 through the text importer and
+// times it from "OK" until step 4 is active again with its preview drawn, against Qt's own
+// setPlainText of the same text into one bare QPlainTextEdit, in the same run.
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "dialogs/form11.h"
+#include "forms/command_button.h"
+#include "forms/runtime.h"
+#include "forms/text_box.h"
+#include "wizard/form1.h"
+#include "wizard/form10.h"
+#include "wizard/form2.h"
+#include "wizard/form3.h"
+#include "wizard/form4.h"
+#include "wizard/form5.h"
+#include "wizard/wizard_app.h"
+
+namespace {
+
+constexpr qsizetype TextBytes = 16 * 1024 * 1024;
+constexpr int Rounds = 5;
+
+// Lines of 58 letters and blanks, each ended by CR LF.
+QByteArray sampleText() {
+    const QByteArray line =
+        QByteArray("The quick brown fox jumps over the lazy dog, again and aga").left(58) + "\r\n";
+    QByteArray text;
+    text.reserve(TextBytes);
+    while (text.size() + line.size() <= TextBytes) {
+        text += line;
+    }
+    text += QByteArray(TextBytes - text.size(), 'x');
+    return text;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point begin) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double bareSetPlainText(const QString& text) {
+    QPlainTextEdit edit;
+    edit.resize(400, 300);
+    edit.show();
+    QCoreApplication::processEvents();
+    const Clock::time_point begin = Clock::now();
+    edit.setPlainText(text);
+    return millisecondsSince(begin);
+}
+
+// One import from "OK" to step 4 active again with its preview repainted; -1 if it went wrong.
+double importIntoStep4(wizard::WizardApp& app, dialogs::Form11& importer, const QString& dir) {
+    app.form5().Text1->setText(QStringLiteral("typed before"));
+    importer.showModal();
+    importer.Dir1->setPath(dir);
+    auto* files = static_cast<QListWidget*>(importer.File1->widget());
+    files->setCurrentRow(0);
+    Q_EMIT files->itemClicked(files->item(0));
+    QCoreApplication::processEvents();
+
+    const Clock::time_point begin = Clock::now();
+    Q_EMIT importer.Command1->Click();
+    app.form5().window()->repaint();
+    const double spent = millisecondsSince(begin);
+
+    const bool done = !importer.isLoaded() && app.runtime().activeForm() == &app.form5() &&
+                      app.state().ContentText.toText().size() == TextBytes;
+    return done ? spent : -1;
+}
+
+void BM_ImportAgainstBareSetPlainText(benchmark::State& state) {
+    QTemporaryDir disk;
+    const QByteArray bytes = sampleText();
+    {
+        QFile file(QDir(disk.path()).filePath(QStringLiteral("big.txt")));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+    const QString text = QString::fromLatin1(bytes);
+
+    for (auto _ : state) {
+        wizard::WizardApp app;
+        app.runtime().setQuitAction({});
+        app.start();
+        app.form10().unload();
+        Q_EMIT app.form1().Command1->Click();
+        Q_EMIT app.form2().Command2->Click();
+        Q_EMIT app.form3().Command2->Click();
+        Q_EMIT app.form4().Command2->Click();
+        dialogs::Form11 importer(app.runtime(), app.state(), [&app](const QString& imported) {
+            app.form5().Text1->setText(imported);
+        });
+
+        std::vector<double> bare;
+        std::vector<double> imports;
+        for (int round = 0; round < Rounds; ++round) {
+            bare.push_back(bareSetPlainText(text));
+            imports.push_back(importIntoStep4(app, importer, disk.path()));
+            if (imports.back() < 0) {
+                state.SkipWithError("the import did not reach step 4");
+                return;
+            }
+        }
+        state.counters["bare_setPlainText_ms"] = median(bare);
+        state.counters["import_ms"] = median(imports);
+        state.counters["ratio"] = median(imports) / median(bare);
+    }
+}
+
+BENCHMARK(BM_ImportAgainstBareSetPlainText)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,366 @@
+#include <functional>
+#include <map>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include "dialog_fixture.h"
+#include "dialogs/imported_text.h"
+#include "forms/file_list_box.h"
+#include "state/file_paths.h"
+#include "support/form_driver.h"
+#include "support/shots.h"
+
+namespace dialogs {
+namespace {
+
+// Every entry under a directory with its bytes, to show that nothing was created or changed.
+std::map<QString, QByteArray> snapshot(const QString& directory) {
+    std::map<QString, QByteArray> entries;
+    QDirIterator it(directory,
+                    QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        entries[path] = it.fileInfo().isFile() && !it.fileInfo().isSymLink()
+                            ? DialogFixture::contentOf(path)
+                            : QByteArray("<not a file>");
+    }
+    return entries;
+}
+
+// The importer opened from step 4 over a directory with a text file:
+//   disk/ notes.txt  other.txt  page.htm
+class Form11Test : public DialogFixture {
+protected:
+    static inline const QByteArray Notes = "First line\r\nSecond line\r\n";
+
+    void SetUp() override {
+        DialogFixture::SetUp();
+        writeFile(diskPath(QStringLiteral("notes.txt")), Notes);
+        writeFile(diskPath(QStringLiteral("other.txt")), "other");
+        writeFile(diskPath(QStringLiteral("page.htm")), "<HTML>");
+    }
+
+    // Opened the way step 4's "Import From Text File" opens it, moved to the temporary tree
+    // the way the drive handler moves it.
+    void open() {
+        importer.showModal();
+        ASSERT_TRUE(importer.Dir1->setPath(diskPath()));
+    }
+
+    bool pressOk() { return support::click(importer, QStringLiteral("Command1")); }
+
+    // The content box holds what the user typed there.
+    void typeContent(const QString& text) { step.Text1->setText(text); }
+
+    // Replaces the whole name by pasting, as a person does to get past the guard: select all,
+    // delete, paste.
+    bool enterName(const QString& name) {
+        const QString box = QStringLiteral("Text1");
+        QGuiApplication::clipboard()->setText(name);
+        return support::pressKey(importer, box, Qt::Key_A, Qt::ControlModifier) &&
+               support::pressKey(importer, box, Qt::Key_Delete) &&
+               support::pressKey(importer, box, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void expectImported(const QString& text) {
+        EXPECT_EQ(step.Text1->text(), text);
+        EXPECT_EQ(wizard.ContentText, text);
+        EXPECT_EQ(wizard.ImportText, text);
+        EXPECT_FALSE(importer.isLoaded()) << "the importer unloads after the import";
+        EXPECT_EQ(runtime.activeForm(), &step);
+        EXPECT_TRUE(support::noMessageBoxOpen());
+    }
+
+    void expectMessage(const QString& text, const QString& title) {
+        QMessageBox* box = support::openMessageBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), text);
+        EXPECT_EQ(box->windowTitle(), title);
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        ASSERT_TRUE(support::pressOk(box));
+        EXPECT_TRUE(importer.isVisible());
+        EXPECT_EQ(runtime.topModalForm(), &importer);
+    }
+};
+
+TEST_F(Form11Test, ActivationPutsStarHtmInTheNameBoxAndListsTextFiles) {
+    open();
+    EXPECT_EQ(importer.Text1->text(), QStringLiteral("*.htm"));
+    EXPECT_EQ(importer.Text1->selStart(), 0);
+    EXPECT_FALSE(importer.Text1->locked());
+    EXPECT_EQ(importer.window()->focusWidget(), importer.Text1->widget());
+    EXPECT_EQ(importer.File1->entries(), QStringList({"notes.txt", "other.txt"}));
+    EXPECT_EQ(importer.File1->listIndex(), -1);
+    EXPECT_EQ(importer.Combo1->text(), QStringLiteral("Text Files (*.txt)"));
+    support::saveShot(importer.window()->grab(), QStringLiteral("form11"));
+}
+
+TEST_F(Form11Test, FilterBoxHasNoEffectOnTheList) {
+    open();
+    ASSERT_TRUE(
+        support::pressKey(importer, QStringLiteral("Combo1"), Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(support::typeText(importer, QStringLiteral("Combo1"), QStringLiteral("*.*")));
+    EXPECT_EQ(importer.File1->pattern(), QStringLiteral("*.txt"));
+    EXPECT_EQ(importer.File1->entries(), QStringList({"notes.txt", "other.txt"}));
+}
+
+TEST_F(Form11Test, ImportReplacesTheContentWithTheWholeFile) {
+    struct ImportCase {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+    };
+    const std::vector<ImportCase> cases = {
+        {"CR LF line ends", "one\r\ntwo\r\n\r\nfour", "one\r\ntwo\r\n\r\nfour"},
+        {"LF line ends become CR LF", "one\ntwo\n\nfour\n", "one\r\ntwo\r\n\r\nfour\r\n"},
+        {"a lone CR stays", "one\rtwo\r\nthree\n", "one\rtwo\r\nthree\r\n"},
+        {"empty file", "", ""},
+        {"UTF-8 with accents", "Caf\xc3\xa9 \xc3\xa0 la cr\xc3\xa8me\n",
+         QStringLiteral("Caf\u00e9 \u00e0 la cr\u00e8me\r\n")},
+        {"UTF-8 with a byte-order mark", "\xef\xbb\xbf\xe4\xb8\xad", QStringLiteral("\u4e2d")},
+        {"Windows-1252", "Caf\xe9 \x80 \x93quoted\x94",
+         QStringLiteral("Caf\u00e9 \u20ac \u201cquoted\u201d")},
+    };
+    for (const ImportCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        typeContent(QStringLiteral("typed before"));
+        writeFile(diskPath(QStringLiteral("import.txt")), c.bytes);
+        open();
+        ASSERT_TRUE(clickFile(importer, QStringLiteral("import.txt")));
+        EXPECT_EQ(importer.Text1->text(), QStringLiteral("import.txt"));
+        ASSERT_TRUE(pressOk());
+        expectImported(c.text);
+        EXPECT_EQ(wizard.FilePath, state::composeFilePath(diskPath(), QStringLiteral("import.txt"),
+                                                          state::nativePathStyle()));
+    }
+}
+
+TEST_F(Form11Test, BinaryFileComesInByteForByte) {
+    QByteArray bytes;
+    for (int value = 0; value < 256; ++value) {
+        bytes.append(char(value));
+    }
+    bytes.append("\xc3\x28", 2); // never valid UTF-8
+    writeFile(diskPath(QStringLiteral("binary.txt")), bytes);
+    open();
+    ASSERT_TRUE(clickFile(importer, QStringLiteral("binary.txt")));
+    ASSERT_TRUE(pressOk());
+    expectImported(importedText(bytes));
+    const QString text = wizard.ContentText.toText();
+    EXPECT_EQ(text.size(), 259) << "one character per byte, and the lone LF made CR LF";
+    EXPECT_EQ(text.at(0), QChar(0));
+    EXPECT_EQ(text.mid(9, 4), QStringLiteral("\t\r\n\x0b"));
+    EXPECT_EQ(text.at(0x81), QChar(0x20AC)) << "the byte 0x80 is the euro sign";
+}
+
+TEST_F(Form11Test, DoubleClickImportsAtOnce) {
+    open();
+    ASSERT_TRUE(doubleClickFile(importer, QStringLiteral("notes.txt")));
+    expectImported(QString::fromLatin1(Notes));
+}
+
+TEST_F(Form11Test, BusyPointerWhileReadingOnly) {
+    bool busyWhileWriting = false;
+    Form11 watched{runtime, wizard, [&](const QString& text) {
+                       busyWhileWriting =
+                           runtime.activeForm() != nullptr && runtime.activeForm()->busyPointer();
+                       step.Text1->setText(text);
+                   }};
+    watched.showModal();
+    ASSERT_TRUE(watched.Dir1->setPath(diskPath()));
+    ASSERT_TRUE(clickFile(watched, QStringLiteral("notes.txt")));
+    ASSERT_TRUE(support::click(watched, QStringLiteral("Command1")));
+    EXPECT_TRUE(busyWhileWriting);
+    EXPECT_EQ(wizard.ContentText, QString::fromLatin1(Notes));
+}
+
+TEST_F(Form11Test, OkWithoutANameOrASelectedFileShowsTheMessage) {
+    open();
+    const QString text = QStringLiteral("Please select a text file to open.");
+    const QString title = QStringLiteral("Select A File");
+    typeContent(QStringLiteral("kept"));
+
+    // Right after opening: "*.htm" and no file selected.
+    ASSERT_TRUE(pressOk());
+    expectMessage(text, title);
+
+    // A file selected, the name erased.
+    ASSERT_TRUE(clickFile(importer, QStringLiteral("notes.txt")));
+    ASSERT_TRUE(
+        support::pressKey(importer, QStringLiteral("Text1"), Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(support::pressKey(importer, QStringLiteral("Text1"), Qt::Key_Delete));
+    ASSERT_EQ(importer.Text1->text(), QString());
+    ASSERT_TRUE(pressOk());
+    expectMessage(text, title);
+
+    // Another directory opened: the name stays but no file is selected.
+    ASSERT_TRUE(clickFile(importer, QStringLiteral("notes.txt")));
+    ASSERT_TRUE(QDir(diskPath()).mkdir(QStringLiteral("sub")));
+    ASSERT_TRUE(importer.Dir1->setPath(diskPath(QStringLiteral("sub"))));
+    EXPECT_EQ(importer.Text1->text(), QStringLiteral("notes.txt"));
+    ASSERT_TRUE(pressOk());
+    expectMessage(text, title);
+
+    EXPECT_EQ(wizard.ContentText, QStringLiteral("kept"));
+    EXPECT_EQ(step.Text1->text(), QStringLiteral("kept"));
+    EXPECT_TRUE(wizard.ImportText.isEmpty());
+}
+
+TEST_F(Form11Test, CancelAndTheCloseBoxChangeNothing) {
+    open();
+    typeContent(QStringLiteral("kept\r\ntext"));
+    ASSERT_TRUE(clickFile(importer, QStringLiteral("notes.txt")));
+    ASSERT_TRUE(support::click(importer, QStringLiteral("Command2")));
+    EXPECT_FALSE(importer.isLoaded());
+    EXPECT_EQ(runtime.activeForm(), &step);
+
+    open();
+    ASSERT_TRUE(clickFile(importer, QStringLiteral("notes.txt")));
+    ASSERT_TRUE(support::pressCloseBox(importer));
+    EXPECT_FALSE(importer.isLoaded());
+    EXPECT_EQ(runtime.activeForm(), &step);
+
+    EXPECT_EQ(step.Text1->text(), QStringLiteral("kept\r\ntext"));
+    EXPECT_EQ(wizard.ContentText, QStringLiteral("kept\r\ntext"));
+    EXPECT_TRUE(wizard.ImportText.isEmpty());
+    EXPECT_TRUE(wizard.FilePath.isEmpty());
+}
+
+// One key in the importer's name box: a typed character or a key.
+struct GuardCase {
+    QString text;
+    int start;
+    int length = 0;
+    QString typed = {};
+    Qt::Key key = Qt::Key_unknown;
+    QString expected = {};
+    bool locked = false;
+};
+
+TEST_F(Form11Test, NameBoxGuardRefusesEditsAtAndBehindTheExtension) {
+    open();
+    const QString notes = QStringLiteral("notes.txt");
+    const std::vector<GuardCase> cases = {
+        {notes, 4, 0, "x", {}, "notexs.txt", false},
+        {notes, 4, 0, {}, Qt::Key_Delete, "note.txt", true},
+        {notes, 4, 0, {}, Qt::Key_Backspace, "nots.txt", false},
+        // At the boundary, unlike in the save window, nothing is typed or erased.
+        {notes, 5, 0, "x", {}, notes, true},
+        {notes, 5, 0, {}, Qt::Key_Backspace, notes, true},
+        {notes, 5, 0, {}, Qt::Key_Delete, notes, true},
+        {notes, 7, 0, "x", {}, notes, true},
+        // Only the start of a selection counts.
+        {notes, 2, 5, {}, Qt::Key_Delete, "noxt", false},
+        {notes, 0, 9, "x", {}, "x", false},
+        // "*.htm" with its "*" deleted: ".htm" refuses every edit by key.
+        {"*.htm", 1, 0, {}, Qt::Key_Backspace, "*.htm", true},
+        {"*.htm", 0, 0, {}, Qt::Key_Delete, ".htm", true},
+        {".htm", 0, 0, "a", {}, ".htm", true},
+        {".htm", 1, 0, {}, Qt::Key_Backspace, ".htm", true},
+        // No "." at or in front of the boundary: nothing to guard, the box stays editable.
+        {"x", 1, 0, "yz", {}, "xyz", false},
+        {"README", 6, 0, {}, Qt::Key_Backspace, "READM", false},
+    };
+    for (const GuardCase& c : cases) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("\"%1\" at %2+%3, %4")
+                                    .arg(c.text)
+                                    .arg(c.start)
+                                    .arg(c.length)
+                                    .arg(c.typed.isEmpty() ? QString::number(c.key) : c.typed)));
+        importer.Text1->setText(c.text);
+        importer.Text1->setSelStart(c.start);
+        importer.Text1->setSelLength(c.length);
+        if (c.typed.isEmpty()) {
+            ASSERT_TRUE(support::pressKey(importer, QStringLiteral("Text1"), c.key));
+        } else {
+            ASSERT_TRUE(support::typeText(importer, QStringLiteral("Text1"), c.typed));
+        }
+        EXPECT_EQ(importer.Text1->text(), c.expected);
+        EXPECT_EQ(importer.Text1->locked(), c.locked);
+    }
+}
+
+TEST_F(Form11Test, ChoosingAFileUnlocksTheNameBoxAgain) {
+    open();
+    importer.Text1->setText(QStringLiteral(".htm"));
+    ASSERT_TRUE(importer.Text1->locked());
+    ASSERT_TRUE(clickFile(importer, QStringLiteral("other.txt")));
+    EXPECT_EQ(importer.Text1->text(), QStringLiteral("other.txt"));
+    EXPECT_FALSE(importer.Text1->locked());
+    ASSERT_TRUE(support::typeText(importer, QStringLiteral("Text1"), QStringLiteral("an")));
+    EXPECT_EQ(importer.Text1->text(), QStringLiteral("another.txt"));
+}
+
+// A file that cannot be imported: the message names the file and the reason, the importer
+// stays open, nothing is created, and the content keeps every byte.
+TEST_F(Form11Test, FailedImportKeepsTheContentAndCreatesNothing) {
+    struct FailureCase {
+        const char* what;
+        std::function<void(const QDir&)> prepare;
+        QString name; // typed over the chosen file's name
+    };
+    const std::vector<FailureCase> cases = {
+        {"a name that names no file", [](const QDir&) {}, "missing.txt"},
+        {"a directory", [](const QDir& dir) { ASSERT_TRUE(dir.mkdir("folder.txt")); },
+         "folder.txt"},
+        {"a pipe",
+         [](const QDir& dir) {
+             ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe.txt")).constData(), 0600), 0);
+         },
+         "pipe.txt"},
+        {"a path through a file", [](const QDir&) {}, "notes.txt/inner.txt"},
+        {"a wildcard name", [](const QDir&) {}, "*.htm"},
+        // A file that exists and cannot be read, also by root: reading the process's own memory
+        // from its start fails.
+        {"a file that cannot be read",
+         [](const QDir& dir) {
+             ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), dir.filePath("mem.txt")));
+         },
+         "mem.txt"},
+    };
+    const QString content = QStringLiteral("typed \u00e9\r\nkept\rexactly\n");
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare(QDir(diskPath()));
+        typeContent(content);
+        wizard.ImportText = QStringLiteral("earlier import");
+        const std::map<QString, QByteArray> before = snapshot(diskPath());
+        open();
+        ASSERT_TRUE(clickFile(importer, QStringLiteral("notes.txt")));
+        ASSERT_TRUE(enterName(c.name));
+        ASSERT_EQ(importer.Text1->text(), c.name);
+
+        ASSERT_TRUE(pressOk());
+        const QString path = state::composeFilePath(diskPath(), c.name, state::nativePathStyle());
+        QMessageBox* box = support::openMessageBox();
+        ASSERT_NE(box, nullptr);
+        const QString opening =
+            QStringLiteral("The text could not be imported from %1.\n").arg(path);
+        EXPECT_TRUE(box->text().startsWith(opening)) << qPrintable(box->text());
+        EXPECT_GT(box->text().size(), opening.size()) << "the reason follows";
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Import From Text File"));
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        ASSERT_TRUE(support::pressOk(box));
+
+        EXPECT_TRUE(importer.isVisible());
+        EXPECT_EQ(runtime.topModalForm(), &importer);
+        EXPECT_FALSE(importer.busyPointer());
+        EXPECT_EQ(step.Text1->text(), content);
+        EXPECT_EQ(wizard.ContentText, content);
+        EXPECT_EQ(wizard.ImportText, QStringLiteral("earlier import"));
+        EXPECT_EQ(snapshot(diskPath()), before);
+        ASSERT_TRUE(support::click(importer, QStringLiteral("Command2")));
+    }
+}
+
+} // namespace
+} // namespace dialogs
