@@ -1,6 +1,7 @@
 #include "wizard/definitions.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
 
 namespace wizard {
 
@@ -26,7 +27,7 @@ const forms::FormDef& form10Definition() {
                 {.foreColor = Color::system(Color::Role::WindowText),
                  .backColor = Color::system(Color::Role::Window),
                  .appearance = Appearance::Flat,
-                 .picture = ":/pictures/splash.png"}},
+                 .picture = pictures::Splash}},
             {2, "Label1", ControlClass::Label, "Picture1", 540, 1980, 1995, 255, "Version 1.01",
                 {.font = forms::timesNewRoman(9.75),
                  .foreColor = Color::rgb(192, 255, 255),

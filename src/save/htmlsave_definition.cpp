@@ -1,8 +1,9 @@
-#include "state/htmlsave_definition.h"
+#include "save/htmlsave_definition.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
 
-namespace state {
+namespace save {
 
 using forms::ControlClass;
 using forms::msSansSerif;
@@ -16,7 +17,7 @@ const forms::FormDef& htmlsaveDefinition() {
         .top = 570,
         .width = 5895,
         .height = 5730,
-        .icon = ":/pictures/file_window_icon.png",
+        .icon = pictures::FileWindowIcon,
         .appearance = forms::Appearance::ThreeD,
         // clang-format off
         .controls = {
@@ -53,4 +54,4 @@ const forms::FormDef& htmlsaveDefinition() {
     return definition;
 }
 
-} // namespace state
+} // namespace save
