@@ -18,8 +18,10 @@ forms::ControlSettings downloadAddress() {
 
 } // namespace
 
-const forms::FormDef& form9Definition() {
-    static const forms::FormDef definition{
+namespace {
+
+forms::FormDef makeDefinition() {
+    return {
         .name = "Form9",
         .caption = "Homepage Complete",
         .left = 1140,
@@ -52,6 +54,12 @@ const forms::FormDef& form9Definition() {
         },
         // clang-format on
     };
+}
+
+} // namespace
+
+const forms::FormDef& form9Definition() {
+    static const forms::FormDef definition = makeDefinition();
     return definition;
 }
 
