@@ -8,9 +8,9 @@ namespace save {
 using forms::ControlClass;
 using forms::msSansSerif;
 
-// The window sets no font, so a control without a font of its own shows the toolkit's default.
 namespace {
 
+// The window sets no font, so a control without a font of its own shows the toolkit's default.
 forms::FormDef makeDefinition() {
     return {
         .name = "htmlsave",

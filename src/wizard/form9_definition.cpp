@@ -16,10 +16,6 @@ forms::ControlSettings downloadAddress() {
     return {.font = msSansSerif(12, false, true), .foreColor = Color::rgb(0, 0, 255)};
 }
 
-} // namespace
-
-namespace {
-
 forms::FormDef makeDefinition() {
     return {
         .name = "Form9",
