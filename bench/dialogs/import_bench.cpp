@@ -15,17 +15,16 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include "app/wizard_app.h"
 #include "dialogs/form11.h"
 #include "forms/command_button.h"
 #include "forms/runtime.h"
 #include "forms/text_box.h"
 #include "wizard/form1.h"
-#include "wizard/form10.h"
 #include "wizard/form2.h"
 #include "wizard/form3.h"
 #include "wizard/form4.h"
 #include "wizard/form5.h"
-#include "wizard/wizard_app.h"
 
 namespace {
 
@@ -67,9 +66,12 @@ double bareSetPlainText(const QString& text) {
 }
 
 // One import from "OK" to step 4 active again with its preview repainted; -1 if it went wrong.
-double importIntoStep4(wizard::WizardApp& app, dialogs::Form11& importer, const QString& dir) {
-    app.form5().Text1->setText(QStringLiteral("typed before"));
-    importer.showModal();
+double importIntoStep4(app::WizardApp& app, const QString& dir) {
+    auto& step4 = app.window<wizard::Form5>();
+    auto& importer = app.window<dialogs::Form11>();
+    step4.Text1->setText(QStringLiteral("typed before"));
+    // Step 4's "Import From Text File", as a person presses it.
+    Q_EMIT step4.Command3->Click();
     importer.Dir1->setPath(dir);
     auto* files = static_cast<QListWidget*>(importer.File1->widget());
     files->setCurrentRow(0);
@@ -78,10 +80,10 @@ double importIntoStep4(wizard::WizardApp& app, dialogs::Form11& importer, const 
 
     const Clock::time_point begin = Clock::now();
     Q_EMIT importer.Command1->Click();
-    app.form5().window()->repaint();
+    step4.window()->repaint();
     const double spent = millisecondsSince(begin);
 
-    const bool done = !importer.isLoaded() && app.runtime().activeForm() == &app.form5() &&
+    const bool done = !importer.isLoaded() && app.runtime().activeForm() == &step4 &&
                       app.state().ContentText.toText().size() == TextBytes;
     return done ? spent : -1;
 }
@@ -97,23 +99,20 @@ void BM_ImportAgainstBareSetPlainText(benchmark::State& state) {
     const QString text = QString::fromLatin1(bytes);
 
     for (auto _ : state) {
-        wizard::WizardApp app;
+        app::WizardApp app;
         app.runtime().setQuitAction({});
         app.start();
-        app.form10().unload();
-        Q_EMIT app.form1().Command1->Click();
-        Q_EMIT app.form2().Command2->Click();
-        Q_EMIT app.form3().Command2->Click();
-        Q_EMIT app.form4().Command2->Click();
-        dialogs::Form11 importer(app.runtime(), app.state(), [&app](const QString& imported) {
-            app.form5().Text1->setText(imported);
-        });
+        app.window(QStringLiteral("Form10")).unload();
+        Q_EMIT app.window<wizard::Form1>().Command1->Click();
+        Q_EMIT app.window<wizard::Form2>().Command2->Click();
+        Q_EMIT app.window<wizard::Form3>().Command2->Click();
+        Q_EMIT app.window<wizard::Form4>().Command2->Click();
 
         std::vector<double> bare;
         std::vector<double> imports;
         for (int round = 0; round < Rounds; ++round) {
             bare.push_back(bareSetPlainText(text));
-            imports.push_back(importIntoStep4(app, importer, disk.path()));
+            imports.push_back(importIntoStep4(app, disk.path()));
             if (imports.back() < 0) {
                 state.SkipWithError("the import did not reach step 4");
                 return;

@@ -1,15 +1,18 @@
 #include "dialogs/definitions.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
 
 namespace dialogs {
 
 using forms::Color;
 using forms::ControlClass;
 
+namespace {
+
 // The window sets no font: every control shows the toolkit's default.
-const forms::FormDef& colorPickerDefinition() {
-    static const forms::FormDef definition{
+forms::FormDef makeDefinition() {
+    return {
         .name = "color_picker",
         .caption = "Select A Color",
         .left = 3150,
@@ -43,6 +46,12 @@ const forms::FormDef& colorPickerDefinition() {
         },
         // clang-format on
     };
+}
+
+} // namespace
+
+const forms::FormDef& colorPickerDefinition() {
+    static const forms::FormDef definition = makeDefinition();
     return definition;
 }
 

@@ -5,8 +5,8 @@
 #include "dialogs/definitions.h"
 #include "dialogs/imported_text.h"
 #include "forms/runtime.h"
+#include "save/file_chooser.h"
 #include "state/extension_guard.h"
-#include "state/file_chooser.h"
 #include "state/read_regular_file.h"
 #include "state/wizard_state.h"
 
@@ -32,7 +32,7 @@ void Form11::connectEvents() {
 void Form11::Form_Activate() {
     Text1->setText(QStringLiteral("*.htm"));
     Text1->setFocus();
-    state::file_chooser::rereadFiles(*File1);
+    save::file_chooser::rereadFiles(*File1);
 }
 
 // The name box's guard decides at every change and before every key; with no key-press
@@ -50,15 +50,15 @@ void Form11::Text1_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void Form11::Drive1_Change() {
-    state::file_chooser::openChosenDrive(*Drive1, *Dir1);
+    save::file_chooser::openChosenDrive(*Drive1, *Dir1);
 }
 
 void Form11::Dir1_Change() {
-    state::file_chooser::followDirectory(*Dir1, *File1);
+    save::file_chooser::followDirectory(*Dir1, *File1);
 }
 
 void Form11::File1_Click() {
-    state::file_chooser::takeChosenFile(*File1, *Text1);
+    save::file_chooser::takeChosenFile(*File1, *Text1);
 }
 
 void Form11::Command1_Click() {
@@ -82,7 +82,7 @@ void Form11::importChosenFile() {
                              QStringLiteral("Select A File"));
         return;
     }
-    wizard_->FilePath = state::file_chooser::chosenFilePath(*Dir1, *Text1);
+    wizard_->FilePath = save::file_chooser::chosenFilePath(*Dir1, *Text1);
     setBusyPointer(true);
     const state::RegularFileRead file = state::readRegularFile(wizard_->FilePath);
     if (!file.ok()) {

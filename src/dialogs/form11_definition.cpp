@@ -1,22 +1,25 @@
 #include "dialogs/definitions.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
 
 namespace dialogs {
 
 using forms::ControlClass;
 using forms::msSansSerif;
 
+namespace {
+
 // The window sets no font, so a control without a font of its own shows the toolkit's default.
-const forms::FormDef& form11Definition() {
-    static const forms::FormDef definition{
+forms::FormDef makeDefinition() {
+    return {
         .name = "Form11",
         .caption = "Import From Text File",
         .left = 2040,
         .top = 510,
         .width = 5895,
         .height = 5970,
-        .icon = ":/pictures/file_window_icon.png",
+        .icon = pictures::FileWindowIcon,
         .appearance = forms::Appearance::Flat,
         // clang-format off
         .controls = {
@@ -48,6 +51,12 @@ const forms::FormDef& form11Definition() {
         },
         // clang-format on
     };
+}
+
+} // namespace
+
+const forms::FormDef& form11Definition() {
+    static const forms::FormDef definition = makeDefinition();
     return definition;
 }
 

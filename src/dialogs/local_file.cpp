@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "dialogs/definitions.h"
-#include "state/file_chooser.h"
+#include "save/file_chooser.h"
 #include "state/file_paths.h"
 #include "state/wizard_state.h"
 
@@ -39,15 +39,15 @@ void local_file::connectEvents() {
 }
 
 void local_file::Form_Activate() {
-    state::file_chooser::rereadFiles(*File1);
+    save::file_chooser::rereadFiles(*File1);
 }
 
 void local_file::Drive1_Change() {
-    state::file_chooser::openChosenDrive(*Drive1, *Dir1);
+    save::file_chooser::openChosenDrive(*Drive1, *Dir1);
 }
 
 void local_file::Dir1_Change() {
-    state::file_chooser::followDirectory(*Dir1, *File1);
+    save::file_chooser::followDirectory(*Dir1, *File1);
 }
 
 void local_file::Combo1_Change() {

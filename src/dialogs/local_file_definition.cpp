@@ -1,23 +1,26 @@
 #include "dialogs/definitions.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
 
 namespace dialogs {
 
 using forms::ControlClass;
 using forms::msSansSerif;
 
+namespace {
+
 // The window sets no font: the controls carry their own, and the filter box and the
 // instruction show the toolkit's default.
-const forms::FormDef& localFileDefinition() {
-    static const forms::FormDef definition{
+forms::FormDef makeDefinition() {
+    return {
         .name = "local_file",
         .caption = "Local File",
         .left = 2055,
         .top = 870,
         .width = 5670,
         .height = 4950,
-        .icon = ":/pictures/file_window_icon.png",
+        .icon = pictures::FileWindowIcon,
         .appearance = forms::Appearance::ThreeD,
         // clang-format off
         .controls = {
@@ -48,6 +51,12 @@ const forms::FormDef& localFileDefinition() {
         },
         // clang-format on
     };
+}
+
+} // namespace
+
+const forms::FormDef& localFileDefinition() {
+    static const forms::FormDef definition = makeDefinition();
     return definition;
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/definitions.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
 
 namespace dialogs {
 
@@ -8,9 +9,11 @@ using forms::ControlClass;
 using forms::msSansSerif;
 using forms::timesNewRoman;
 
+namespace {
+
 // The window sets no font: a control without a font of its own shows the toolkit's default.
-const forms::FormDef& urlConstructorDefinition() {
-    static const forms::FormDef definition{
+forms::FormDef makeDefinition() {
+    return {
         .name = "url_constructor",
         .caption = "URL Constructor",
         .left = 1935,
@@ -64,6 +67,12 @@ const forms::FormDef& urlConstructorDefinition() {
         },
         // clang-format on
     };
+}
+
+} // namespace
+
+const forms::FormDef& urlConstructorDefinition() {
+    static const forms::FormDef definition = makeDefinition();
     return definition;
 }
 
