@@ -19,7 +19,7 @@ forms::FormDef makeDefinition() {
         .top = 1515,
         .width = 3630,
         .height = 3855,
-        .icon = ":/pictures/color_picker_icon.png",
+        .icon = pictures::ColorPickerIcon,
         .appearance = forms::Appearance::ThreeD,
         // clang-format off
         .controls = {

@@ -20,7 +20,7 @@ forms::FormDef makeDefinition() {
         .top = 2385,
         .width = 6690,
         .height = 2490,
-        .icon = ":/pictures/url_constructor_icon.png",
+        .icon = pictures::UrlConstructorIcon,
         .appearance = forms::Appearance::ThreeD,
         // clang-format off
         .controls = {
