@@ -1,11 +1,8 @@
 #include "state/htmlsave.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include "forms/runtime.h"
 #include "state/extension_guard.h"
+#include "state/file_access.h"
 #include "state/file_chooser.h"
 #include "state/htmlsave_definition.h"
 #include "state/page_builder.h"
@@ -109,13 +106,13 @@ void htmlsave::savePage() {
     wizard_->FilePath = file_chooser::chosenFilePath(*Dir1, *Text1);
     setBusyPointer(true);
     BuildPage(*wizard_, clock_());
-    QString reason;
-    const bool written = writePage(reason);
+    const FileOutcome written =
+        writeFileAtomically(wizard_->FilePath, encodePageBytes(wizard_->PageText));
     setBusyPointer(false);
-    if (!written) {
-        runtime().messageBox(
-            QStringLiteral("The page could not be saved as %1.\n%2").arg(wizard_->FilePath, reason),
-            caption());
+    if (!written.ok()) {
+        runtime().messageBox(QStringLiteral("The page could not be saved as %1.\n%2")
+                                 .arg(wizard_->FilePath, written.reason),
+                             caption());
         return;
     }
     unload();
@@ -123,31 +120,6 @@ void htmlsave::savePage() {
     if (completion_) {
         completion_->showModal();
     }
-}
-
-bool htmlsave::writePage(QString& reason) const {
-    const QString& path = wizard_->FilePath;
-    // A file the user may not write keeps its content, even though the directory would let a
-    // new file take its place.
-    if (QFileInfo(path).isFile()) {
-        QFile existing(path);
-        if (!existing.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            reason = existing.errorString();
-            return false;
-        }
-    }
-    // The old file keeps its content until the new page is complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = encodePageBytes(wizard_->PageText);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 } // namespace state

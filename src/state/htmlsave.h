@@ -60,8 +60,6 @@ private:
     void Text1_KeyPress(int keyAscii);
 
     void savePage();
-    // Writes the page to FilePath; on failure returns false and sets reason.
-    bool writePage(QString& reason) const;
 
     WizardState* wizard_;
     Clock clock_;
