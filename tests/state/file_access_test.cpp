@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "file_faults.h"
+#include "support/file_faults.h"
 #include "state/file_access.h"
 #include "support/qt_printers.h"
 

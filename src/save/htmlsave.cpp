@@ -1,17 +1,17 @@
-#include "state/htmlsave.h"
+#include "save/htmlsave.h"
 
 #include "forms/runtime.h"
+#include "save/file_chooser.h"
+#include "save/htmlsave_definition.h"
 #include "state/extension_guard.h"
 #include "state/file_access.h"
-#include "state/file_chooser.h"
-#include "state/htmlsave_definition.h"
 #include "state/page_builder.h"
 #include "state/text_encoding.h"
 #include "state/wizard_state.h"
 
-namespace state {
+namespace save {
 
-htmlsave::htmlsave(forms::Runtime& runtime, WizardState& wizard, Clock clock)
+htmlsave::htmlsave(forms::Runtime& runtime, state::WizardState& wizard, state::Clock clock)
     : forms::Form(runtime, htmlsaveDefinition())
     , wizard_(&wizard)
     , clock_(std::move(clock)) {}
@@ -83,18 +83,21 @@ void htmlsave::Combo1_Click() {
 }
 
 void htmlsave::Text1_Change() {
-    Text1->setLocked(extensionGuardLocks(Text1->text(), Text1->selStart(), GuardMoment::Change));
+    Text1->setLocked(
+        state::extensionGuardLocks(Text1->text(), Text1->selStart(), state::GuardMoment::Change));
 }
 
 void htmlsave::Text1_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     Q_UNUSED(key);
     Q_UNUSED(modifiers);
-    Text1->setLocked(extensionGuardLocks(Text1->text(), Text1->selStart(), GuardMoment::KeyDown));
+    Text1->setLocked(
+        state::extensionGuardLocks(Text1->text(), Text1->selStart(), state::GuardMoment::KeyDown));
 }
 
 void htmlsave::Text1_KeyPress(int keyAscii) {
     Q_UNUSED(keyAscii);
-    Text1->setLocked(extensionGuardLocks(Text1->text(), Text1->selStart(), GuardMoment::KeyPress));
+    Text1->setLocked(
+        state::extensionGuardLocks(Text1->text(), Text1->selStart(), state::GuardMoment::KeyPress));
 }
 
 void htmlsave::savePage() {
@@ -105,9 +108,9 @@ void htmlsave::savePage() {
     }
     wizard_->FilePath = file_chooser::chosenFilePath(*Dir1, *Text1);
     setBusyPointer(true);
-    BuildPage(*wizard_, clock_());
-    const FileOutcome written =
-        writeFileAtomically(wizard_->FilePath, encodePageBytes(wizard_->PageText));
+    state::BuildPage(*wizard_, clock_());
+    const state::FileOutcome written =
+        state::writeFileAtomically(wizard_->FilePath, state::encodePageBytes(wizard_->PageText));
     setBusyPointer(false);
     if (!written.ok()) {
         runtime().messageBox(QStringLiteral("The page could not be saved as %1.\n%2")
@@ -122,4 +125,4 @@ void htmlsave::savePage() {
     }
 }
 
-} // namespace state
+} // namespace save

@@ -1,4 +1,4 @@
-#include "file_faults.h"
+#include "support/file_faults.h"
 
 #include <algorithm>
 #include <cerrno>

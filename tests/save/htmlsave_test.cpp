@@ -10,12 +10,12 @@
 #include <QListWidget>
 #include <QMessageBox>
 
-#include "file_faults.h"
+#include "support/file_faults.h"
 #include "save_window_fixture.h"
 #include "support/form_driver.h"
 #include "support/mouse_gestures.h"
 
-namespace state {
+namespace save {
 namespace {
 
 // How a failure case makes its fault real, even for root.
@@ -273,4 +273,4 @@ TEST_F(HtmlsaveTest, SaveCutShortByASizeLimitSucceedsOnceTheLimitIsGone) {
 }
 
 } // namespace
-} // namespace state
+} // namespace save
