@@ -35,6 +35,10 @@ void htmlsave::connectEvents() {
     connect(Text1, &forms::TextBox::Change, this, &htmlsave::Text1_Change);
     connect(Text1, &forms::TextBox::KeyDown, this, &htmlsave::Text1_KeyDown);
     connect(Text1, &forms::TextBox::KeyPress, this, &htmlsave::Text1_KeyPress);
+    // Keys that delete a word, a line or a selection are judged by what they would remove.
+    Text1->setRemovalCheck([this](int start, int end) {
+        return state::extensionGuardRefusesRemoval(Text1->text(), start, end);
+    });
 }
 
 void htmlsave::Form_Activate() {
