@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
+#include "forms/start_directory.h"
+
 namespace forms {
 namespace {
 
@@ -50,7 +52,7 @@ private:
 FileListBox::FileListBox(Form& form, const ControlDef& definition, QWidget* parent)
     : Control(form, definition, new KeyedListWidget(parent), Color::system(Color::Role::Window),
               Color::system(Color::Role::WindowText))
-    , path_(QDir::toNativeSeparators(QDir::currentPath()))
+    , path_(QDir::toNativeSeparators(startDirectory()))
     , pattern_(definition.settings.pattern.isEmpty() ? AllFiles : definition.settings.pattern) {
     QListWidget* v = view();
     v->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -4,14 +4,16 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <QListWidget>
 #include <QMessageBox>
 
-#include "support/file_faults.h"
+#include "forms/drive_list_box.h"
 #include "save_window_fixture.h"
+#include "support/file_faults.h"
 #include "support/form_driver.h"
 #include "support/mouse_gestures.h"
 
@@ -270,6 +272,48 @@ TEST_F(HtmlsaveTest, SaveCutShortByASizeLimitSucceedsOnceTheLimitIsGone) {
     EXPECT_EQ(contentOf(path), "the old page");
     ASSERT_TRUE(pressSaveNow());
     expectSavedAndHandedOver(path);
+}
+
+// The program started in a directory that was removed since: the lists start at its nearest
+// existing parent, and the page is written there, never anywhere the lists do not show.
+class RemovedWorkingDirectoryTest : public SaveWindowFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("gone/deeper")));
+        const QByteArray gone = QFile::encodeName(QDir(home.path()).filePath("gone"));
+        const QByteArray deeper = gone + QByteArray("/deeper");
+        ASSERT_EQ(::chdir(deeper.constData()), 0);
+        ASSERT_EQ(::rmdir(deeper.constData()), 0);
+        ASSERT_EQ(::rmdir(gone.constData()), 0);
+        ASSERT_TRUE(QDir::currentPath().isEmpty()) << "the current directory is gone";
+        SaveWindowFixture::SetUp();
+    }
+
+    void TearDown() override { ::chdir(QFile::encodeName(startedIn).constData()); }
+
+    QString homePath() const { return QDir::cleanPath(home.path()); }
+
+    const QString startedIn = QDir::currentPath();
+    QTemporaryDir home;
+};
+
+TEST_F(RemovedWorkingDirectoryTest, ListsStartAtTheNearestParentAndThePageIsWrittenThere) {
+    EXPECT_EQ(save.Dir1->path(), homePath());
+    EXPECT_EQ(save.Dir1->list(save.Dir1->listIndex()), homePath());
+    const QStringList ancestors = homePath().split(u'/', Qt::SkipEmptyParts);
+    EXPECT_EQ(save.Dir1->listCount(), ancestors.size() + 1) << "the root, the ancestors, no more";
+    EXPECT_FALSE(save.Dir1->entries().contains(QStringLiteral("..")));
+    EXPECT_EQ(save.File1->path(), homePath());
+    EXPECT_TRUE(homePath().startsWith(save.Drive1->drive()));
+
+    const bool inRootBefore = QFileInfo::exists(QStringLiteral("/untitled.htm"));
+    ASSERT_TRUE(support::click(save, QStringLiteral("Command1")));
+    const QString path = QDir(homePath()).filePath(QStringLiteral("untitled.htm"));
+    EXPECT_EQ(wizard.FilePath, path);
+    EXPECT_EQ(contentOf(path), expectedPage());
+    EXPECT_EQ(QFileInfo::exists(QStringLiteral("/untitled.htm")), inRootBefore);
+    EXPECT_TRUE(form9.isVisible());
 }
 
 } // namespace
