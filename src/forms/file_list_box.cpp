@@ -25,8 +25,10 @@ QRegularExpression maskExpression(const QString& mask) {
             expression += QRegularExpression::escape(QString(c));
         }
     }
+    // A file name may hold any character, a line feed among them.
     return QRegularExpression(QRegularExpression::anchoredPattern(expression),
-                              QRegularExpression::CaseInsensitiveOption);
+                              QRegularExpression::CaseInsensitiveOption |
+                                  QRegularExpression::DotMatchesEverythingOption);
 }
 
 // The list view, telling whether the user is moving through it with the keys right now.

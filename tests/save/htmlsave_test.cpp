@@ -81,6 +81,12 @@ TEST_F(HtmlsaveTest, ActivationPresetsTheNameAndFocusesTheNameBox) {
     EXPECT_EQ(save.window()->focusWidget(), save.Text1->widget());
 }
 
+TEST_F(HtmlsaveTest, WindowCarriesItsIconInBothSizes) {
+    const QList<QSize> sizes = save.window()->windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+}
+
 TEST_F(HtmlsaveTest, SaveNowWritesExactlyThePageBytesAndShowsTheCompletionWindow) {
     openDirectory(diskPath());
     ASSERT_TRUE(pressSaveNow());
