@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "support/file_faults.h"
 #include "state/file_access.h"
+#include "support/file_faults.h"
 #include "support/qt_printers.h"
 
 namespace state {
