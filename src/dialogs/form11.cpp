@@ -7,7 +7,7 @@
 #include "forms/runtime.h"
 #include "save/file_chooser.h"
 #include "state/extension_guard.h"
-#include "state/read_regular_file.h"
+#include "state/file_access.h"
 #include "state/wizard_state.h"
 
 namespace dialogs {
@@ -27,6 +27,10 @@ void Form11::connectEvents() {
     connect(File1, &forms::FileListBox::DblClick, this, &Form11::File1_DblClick);
     connect(Command1, &forms::CommandButton::Click, this, &Form11::Command1_Click);
     connect(Command2, &forms::CommandButton::Click, this, &Form11::Command2_Click);
+    // Keys that delete a word, a line or a selection are judged by what they would remove.
+    Text1->setRemovalCheck([this](int start, int end) {
+        return state::extensionGuardRefusesRemoval(Text1->text(), start, end);
+    });
 }
 
 void Form11::Form_Activate() {
@@ -84,11 +88,11 @@ void Form11::importChosenFile() {
     }
     wizard_->FilePath = save::file_chooser::chosenFilePath(*Dir1, *Text1);
     setBusyPointer(true);
-    const state::RegularFileRead file = state::readRegularFile(wizard_->FilePath);
-    if (!file.ok()) {
+    const state::FileContent file = state::readWholeFile(wizard_->FilePath);
+    if (!file.outcome.ok()) {
         setBusyPointer(false);
         runtime().messageBox(QStringLiteral("The text could not be imported from %1.\n%2")
-                                 .arg(wizard_->FilePath, file.reason),
+                                 .arg(wizard_->FilePath, file.outcome.reason),
                              caption());
         return;
     }

@@ -20,6 +20,7 @@ forms::FormDef makeDefinition() {
         .width = 5895,
         .height = 5970,
         .icon = pictures::FileWindowIcon,
+        .smallIcon = pictures::FileWindowIconSmall,
         .appearance = forms::Appearance::Flat,
         // clang-format off
         .controls = {

@@ -21,6 +21,7 @@ forms::FormDef makeDefinition() {
         .width = 5670,
         .height = 4950,
         .icon = pictures::FileWindowIcon,
+        .smallIcon = pictures::FileWindowIconSmall,
         .appearance = forms::Appearance::ThreeD,
         // clang-format off
         .controls = {

@@ -2,39 +2,30 @@
 #include <map>
 #include <vector>
 
+#include <set>
+
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 #include <QClipboard>
-#include <QDirIterator>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "dialog_fixture.h"
 #include "dialogs/imported_text.h"
 #include "forms/file_list_box.h"
 #include "state/file_paths.h"
+#include "support/file_faults.h"
 #include "support/form_driver.h"
+#include "support/key_schemes.h"
 #include "support/shots.h"
 
 namespace dialogs {
 namespace {
-
-// Every entry under a directory with its bytes, to show that nothing was created or changed.
-std::map<QString, QByteArray> snapshot(const QString& directory) {
-    std::map<QString, QByteArray> entries;
-    QDirIterator it(directory,
-                    QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        entries[path] = it.fileInfo().isFile() && !it.fileInfo().isSymLink()
-                            ? DialogFixture::contentOf(path)
-                            : QByteArray("<not a file>");
-    }
-    return entries;
-}
 
 // The importer opened from step 4 over a directory with a text file:
 //   disk/ notes.txt  other.txt  page.htm
@@ -300,13 +291,93 @@ TEST_F(Form11Test, ChoosingAFileUnlocksTheNameBoxAgain) {
     EXPECT_EQ(importer.Text1->text(), QStringLiteral("another.txt"));
 }
 
+// A line editor without any guard, to show what a key does to a text when nothing stops it.
+class PlainLineEdit final : public QLineEdit {
+public:
+    QString afterKey(const QString& text, int start, int length, QKeyCombination key) {
+        setText(text);
+        setCursorPosition(start);
+        if (length > 0) {
+            setSelection(start, length);
+        }
+        QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+        keyPressEvent(&event);
+        return this->text();
+    }
+};
+
+// A key bound to one of QKeySequence's removing standard keys, pressed in the name box.
+struct RemovalCase {
+    QKeySequence::StandardKey key;
+    QString text;
+    int start;
+    int length;
+    bool refused; // else the key acts as it does in a line editor without a guard
+};
+
+// Every binding of every removing standard key, under the key bindings of each desktop: a key
+// whose removal would reach into the extension is refused wherever the caret stands, and so is
+// every key at or behind the boundary; one that removes only in front of it acts.
+TEST_F(Form11Test, KeysThatRemoveAWordALineOrASelectionNeverReachTheExtension) {
+    open();
+    const QString notes = QStringLiteral("notes.txt");
+    const std::vector<RemovalCase> cases = {
+        {QKeySequence::DeleteEndOfLine, notes, 0, 0, true},
+        {QKeySequence::DeleteEndOfLine, notes, 5, 0, true},
+        {QKeySequence::DeleteCompleteLine, notes, 2, 0, true},
+        {QKeySequence::DeleteEndOfWord, QStringLiteral("x.abcdef"), 3, 0, true},
+        {QKeySequence::DeleteEndOfWord, QStringLiteral("my notes.txt"), 0, 0, false},
+        {QKeySequence::DeleteStartOfWord, notes, 4, 0, false},
+        {QKeySequence::DeleteStartOfWord, notes, 5, 0, true},
+        {QKeySequence::Cut, notes, 2, 5, true},
+        {QKeySequence::Cut, notes, 0, 4, false},
+        {QKeySequence::Paste, notes, 2, 5, true},
+        {QKeySequence::Paste, notes, 0, 4, false},
+    };
+    PlainLineEdit plain; // made before any scheme changes, like the name box
+    std::set<QString> tried;
+    for (const support::KeyScheme scheme : support::allKeySchemes()) {
+        const support::ScopedKeyScheme keys(scheme);
+        for (const RemovalCase& c : cases) {
+            for (const QKeySequence& binding : QKeySequence::keyBindings(c.key)) {
+                const QKeyCombination key = binding[0];
+                if (key.key() == Qt::Key_Delete &&
+                    (key.keyboardModifiers() & ~Qt::KeypadModifier) == 0) {
+                    continue; // the guard's own table covers the Delete key
+                }
+                SCOPED_TRACE(
+                    qPrintable(QStringLiteral("%1: %2 on \"%3\" at %4+%5")
+                                   .arg(QLatin1String(support::nameOf(scheme)), binding.toString())
+                                   .arg(c.text)
+                                   .arg(c.start)
+                                   .arg(c.length)));
+                QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+                const QString unguarded = plain.afterKey(c.text, c.start, c.length, key);
+                ASSERT_NE(unguarded, c.text) << "the key removes something";
+                QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+                importer.Text1->setText(c.text);
+                importer.Text1->setSelStart(c.start);
+                importer.Text1->setSelLength(c.length);
+                ASSERT_TRUE(support::pressKey(importer, QStringLiteral("Text1"), key.key(),
+                                              key.keyboardModifiers()));
+                EXPECT_EQ(importer.Text1->text(), c.refused ? c.text : unguarded);
+                tried.insert(binding.toString());
+            }
+        }
+    }
+    for (const char* binding : {"Ctrl+K", "Ctrl+U", "Ctrl+Del"}) {
+        EXPECT_TRUE(tried.count(QLatin1String(binding))) << binding;
+    }
+}
+
 // A file that cannot be imported: the message names the file and the reason, the importer
 // stays open, nothing is created, and the content keeps every byte.
 TEST_F(Form11Test, FailedImportKeepsTheContentAndCreatesNothing) {
     struct FailureCase {
         const char* what;
         std::function<void(const QDir&)> prepare;
-        QString name; // typed over the chosen file's name
+        QString name;              // typed over the chosen file's name
+        bool unprivileged = false; // imported while the process acts as an unprivileged user
     };
     const std::vector<FailureCase> cases = {
         {"a name that names no file", [](const QDir&) {}, "missing.txt"},
@@ -326,6 +397,15 @@ TEST_F(Form11Test, FailedImportKeepsTheContentAndCreatesNothing) {
              ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), dir.filePath("mem.txt")));
          },
          "mem.txt"},
+        {"a file the user may not read",
+         [](const QDir& dir) {
+             const QString path = dir.filePath(QStringLiteral("secret.txt"));
+             writeFile(path, "secret");
+             EXPECT_TRUE(support::giveToUnprivilegedUser(dir.path()));
+             EXPECT_TRUE(support::giveToUnprivilegedUser(path));
+             QFile::setPermissions(path, QFile::WriteOwner);
+         },
+         "secret.txt", true},
     };
     const QString content = QStringLiteral("typed \u00e9\r\nkept\rexactly\n");
     for (const FailureCase& c : cases) {
@@ -333,13 +413,19 @@ TEST_F(Form11Test, FailedImportKeepsTheContentAndCreatesNothing) {
         c.prepare(QDir(diskPath()));
         typeContent(content);
         wizard.ImportText = QStringLiteral("earlier import");
-        const std::map<QString, QByteArray> before = snapshot(diskPath());
+        const std::map<QString, QByteArray> before = support::snapshot(diskPath());
         open();
         ASSERT_TRUE(clickFile(importer, QStringLiteral("notes.txt")));
         ASSERT_TRUE(enterName(c.name));
         ASSERT_EQ(importer.Text1->text(), c.name);
 
-        ASSERT_TRUE(pressOk());
+        if (c.unprivileged) {
+            const support::ScopedUnprivilegedUser nobody;
+            ASSERT_TRUE(nobody.active()) << "could not act as an unprivileged user";
+            ASSERT_TRUE(pressOk());
+        } else {
+            ASSERT_TRUE(pressOk());
+        }
         const QString path = state::composeFilePath(diskPath(), c.name, state::nativePathStyle());
         QMessageBox* box = support::openMessageBox();
         ASSERT_NE(box, nullptr);
@@ -357,7 +443,7 @@ TEST_F(Form11Test, FailedImportKeepsTheContentAndCreatesNothing) {
         EXPECT_EQ(step.Text1->text(), content);
         EXPECT_EQ(wizard.ContentText, content);
         EXPECT_EQ(wizard.ImportText, QStringLiteral("earlier import"));
-        EXPECT_EQ(snapshot(diskPath()), before);
+        EXPECT_EQ(support::snapshot(diskPath()), before);
         ASSERT_TRUE(support::click(importer, QStringLiteral("Command2")));
     }
 }
