@@ -17,9 +17,11 @@
 
 #include "app/wizard_app.h"
 #include "dialogs/form11.h"
+#include "dialogs/imported_text.h"
 #include "forms/command_button.h"
 #include "forms/runtime.h"
 #include "forms/text_box.h"
+#include "state/file_access.h"
 #include "wizard/form1.h"
 #include "wizard/form2.h"
 #include "wizard/form3.h"
@@ -63,6 +65,15 @@ double bareSetPlainText(const QString& text) {
     const Clock::time_point begin = Clock::now();
     edit.setPlainText(text);
     return millisecondsSince(begin);
+}
+
+// The importer's own part: the whole file read and turned into the content box's text.
+double readAndDecode(const QString& path) {
+    const Clock::time_point begin = Clock::now();
+    const state::FileContent file = state::readWholeFile(path);
+    const QString text = dialogs::importedText(file.bytes);
+    const double spent = millisecondsSince(begin);
+    return file.outcome.ok() && text.size() == TextBytes ? spent : -1;
 }
 
 // One import from "OK" to step 4 active again with its preview repainted; -1 if it went wrong.
@@ -110,8 +121,10 @@ void BM_ImportAgainstBareSetPlainText(benchmark::State& state) {
 
         std::vector<double> bare;
         std::vector<double> imports;
+        std::vector<double> reads;
         for (int round = 0; round < Rounds; ++round) {
             bare.push_back(bareSetPlainText(text));
+            reads.push_back(readAndDecode(QDir(disk.path()).filePath(QStringLiteral("big.txt"))));
             imports.push_back(importIntoStep4(app, disk.path()));
             if (imports.back() < 0) {
                 state.SkipWithError("the import did not reach step 4");
@@ -120,6 +133,7 @@ void BM_ImportAgainstBareSetPlainText(benchmark::State& state) {
         }
         state.counters["bare_setPlainText_ms"] = median(bare);
         state.counters["import_ms"] = median(imports);
+        state.counters["read_and_decode_ms"] = median(reads);
         state.counters["ratio"] = median(imports) / median(bare);
     }
 }
