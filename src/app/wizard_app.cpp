@@ -71,6 +71,8 @@ void WizardApp::handOut() {
     context_.welcome = &window(QStringLiteral("Form1"));
     context_.splash = &window(QStringLiteral("Form10"));
     context_.saveWindow = &window(QStringLiteral("htmlsave"));
+    context_.registrationNotice = &window(QStringLiteral("Form12"));
+    context_.products = &window(QStringLiteral("Form13"));
 
     auto& saveWindow = window<save::htmlsave>();
     saveWindow.setCloseAllList(listed(&WindowRow::saveCloses));

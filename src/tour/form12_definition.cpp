@@ -1,6 +1,7 @@
 #include "tour/definitions.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
 
 namespace tour {
 
@@ -14,17 +15,15 @@ forms::ControlSettings addressLine() {
     return {.font = msSansSerif(8.25, true)};
 }
 
-} // namespace
-
-const forms::FormDef& form12Definition() {
-    static const forms::FormDef definition{
+forms::FormDef makeDefinition() {
+    return {
         .name = "Form12",
         .caption = "Registration",
         .left = 1710,
         .top = 1020,
         .width = 6240,
         .height = 4740,
-        .icon = ":/pictures/kalmora_icon.png",
+        .icon = pictures::ProgramIcon,
         .appearance = forms::Appearance::Flat,
         // clang-format off
         .controls = {
@@ -54,6 +53,12 @@ const forms::FormDef& form12Definition() {
         },
         // clang-format on
     };
+}
+
+} // namespace
+
+const forms::FormDef& form12Definition() {
+    static const forms::FormDef definition = makeDefinition();
     return definition;
 }
 

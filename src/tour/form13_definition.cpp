@@ -1,6 +1,7 @@
 #include "tour/definitions.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
 
 namespace tour {
 
@@ -25,10 +26,8 @@ forms::ControlSettings productName(int red, int green, int blue) {
     return {.font = msSansSerif(12), .foreColor = Color::rgb(red, green, blue)};
 }
 
-} // namespace
-
-const forms::FormDef& form13Definition() {
-    static const forms::FormDef definition{
+forms::FormDef makeDefinition() {
+    return {
         .name = "Form13",
         .caption = "Our Products",
         .left = 330,
@@ -36,7 +35,7 @@ const forms::FormDef& form13Definition() {
         .width = 8970,
         .height = 6195,
         .font = msSansSerif(9.75),
-        .icon = ":/pictures/kalmora_icon.png",
+        .icon = pictures::ProgramIcon,
         .appearance = forms::Appearance::Flat,
         // clang-format off
         .controls = {
@@ -98,6 +97,12 @@ const forms::FormDef& form13Definition() {
         },
         // clang-format on
     };
+}
+
+} // namespace
+
+const forms::FormDef& form13Definition() {
+    static const forms::FormDef definition = makeDefinition();
     return definition;
 }
 

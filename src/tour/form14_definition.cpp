@@ -1,6 +1,7 @@
 #include "tour/definitions.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
 #include "tour/download_page.h"
 
 namespace tour {
@@ -8,15 +9,17 @@ namespace tour {
 using forms::Color;
 using forms::ControlClass;
 
-const forms::FormDef& form14Definition() {
-    static const forms::FormDef definition{
+namespace {
+
+forms::FormDef makeDefinition() {
+    return {
         .name = "Form14",
         .caption = "Dunfrel Pro HTML Editor",
         .left = 1485,
         .top = 570,
         .width = 6690,
         .height = 5535,
-        .icon = ":/pictures/tour_icon.png",
+        .icon = pictures::TourIcon,
         .appearance = forms::Appearance::Flat,
         // clang-format off
         .controls = {
@@ -75,6 +78,12 @@ const forms::FormDef& form14Definition() {
         },
         // clang-format on
     };
+}
+
+} // namespace
+
+const forms::FormDef& form14Definition() {
+    static const forms::FormDef definition = makeDefinition();
     return definition;
 }
 
