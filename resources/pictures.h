@@ -12,10 +12,12 @@ inline constexpr char Splash[] = ":/pictures/splash.png";
 inline constexpr char Banner[] = ":/pictures/banner.png";
 inline constexpr char ImagePlaceholder[] = ":/pictures/image_placeholder.png";
 inline constexpr char MediaPlaceholder[] = ":/pictures/media_placeholder.png";
-
-// The tour: the icon of the feature menu and the feature windows, and the feature windows'
-// pictures of the editor, each named after its window and image control.
+inline constexpr char ColorPickerIcon[] = ":/pictures/color_picker_icon.png";
+inline constexpr char UrlConstructorIcon[] = ":/pictures/url_constructor_icon.png";
+// The icon of the feature menu and of every feature window.
 inline constexpr char TourIcon[] = ":/pictures/tour_icon.png";
+
+// The feature windows' pictures, named after their window and image control.
 inline constexpr char Form15Image2[] = ":/pictures/form15_image2.png";
 inline constexpr char Form15Image1[] = ":/pictures/form15_image1.png";
 inline constexpr char Form16Image1[] = ":/pictures/form16_image1.png";
