@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
+#include <QSize>
 #include <QWidget>
 
 #include "forms/definition.h"
@@ -105,6 +106,8 @@ TEST(TourWindowsTest, ImagesAreTheirPictureSizePlusTheBorderAndNamedAfterWindowA
             EXPECT_EQ(control.settings.picture,
                       QStringLiteral(":/pictures/%1_%2.png")
                           .arg(window.name.toLower(), control.name.toLower()));
+            EXPECT_EQ(QPixmap(control.settings.picture).size(),
+                      QSize(picture.width, picture.height));
         }
     }
     EXPECT_EQ(seen.size(), pictureSizes.size());
