@@ -1,5 +1,7 @@
 #include "app/window_registry.h"
 
+#include <cstdlib>
+
 #include "app/wizard_app.h"
 #include "dialogs/color_picker.h"
 #include "dialogs/form11.h"
@@ -8,6 +10,10 @@
 #include "forms/form.h"
 #include "forms/text_box.h"
 #include "save/htmlsave.h"
+#include "tour/definitions.h"
+#include "tour/form12.h"
+#include "tour/form13.h"
+#include "tour/form14.h"
 #include "wizard/form1.h"
 #include "wizard/form10.h"
 #include "wizard/form2.h"
@@ -54,6 +60,32 @@ std::unique_ptr<forms::Form> textImporter(WizardApp& app) {
         [&app](const QString& text) { app.window<wizard::Form5>().Text1->setText(text); });
 }
 
+std::unique_ptr<forms::Form> registrationNotice(WizardApp& app) {
+    return std::make_unique<tour::Form12>(app.runtime());
+}
+
+// The feature menu opens the feature windows of the registry by name.
+std::unique_ptr<forms::Form> featureMenu(WizardApp& app) {
+    return std::make_unique<tour::Form14>(
+        app.runtime(), [&app](const QString& name) -> forms::Form& { return app.window(name); });
+}
+
+std::unique_ptr<forms::Form> products(WizardApp& app) {
+    return std::make_unique<tour::Form13>(app.runtime(), app.window<tour::Form14>());
+}
+
+// A feature window has no handlers: the generic window serves it from its definition.
+std::function<std::unique_ptr<forms::Form>(WizardApp&)> featureWindow(const QString& name) {
+    return [name](WizardApp& app) -> std::unique_ptr<forms::Form> {
+        for (const forms::FormDef& definition : tour::featureWindowDefinitions()) {
+            if (definition.name == name) {
+                return std::make_unique<forms::Form>(app.runtime(), definition);
+            }
+        }
+        std::abort(); // every feature window of the registry has a definition
+    };
+}
+
 } // namespace
 
 const std::vector<WindowRow>& windowRegistry() {
@@ -76,6 +108,27 @@ const std::vector<WindowRow>& windowRegistry() {
         {"local_file", localFile,                   0,       0,                 0,       0},
         {"url_constructor", urlConstructor,         0,       0,                 0,       0},
         {"Form11",     textImporter,                0,       0,                 0,       0},
+        {"Form12",     registrationNotice,           0,       0,                 0,       0},
+        {"Form15",     featureWindow("Form15"),      0,       0,                 0,       0},
+        {"Form16",     featureWindow("Form16"),      0,       0,                 0,       0},
+        {"Form17",     featureWindow("Form17"),      0,       0,                 0,       0},
+        {"Form18",     featureWindow("Form18"),      0,       0,                 0,       0},
+        {"Form19",     featureWindow("Form19"),      0,       0,                 0,       0},
+        {"Form20",     featureWindow("Form20"),      0,       0,                 0,       0},
+        {"Form21",     featureWindow("Form21"),      0,       0,                 0,       0},
+        {"Form22",     featureWindow("Form22"),      0,       0,                 0,       0},
+        {"Form23",     featureWindow("Form23"),      0,       0,                 0,       0},
+        {"Form24",     featureWindow("Form24"),      0,       0,                 0,       0},
+        {"Form25",     featureWindow("Form25"),      0,       0,                 0,       0},
+        {"Form26",     featureWindow("Form26"),      0,       0,                 0,       0},
+        {"Form27",     featureWindow("Form27"),      0,       0,                 0,       0},
+        {"Form28",     featureWindow("Form28"),      0,       0,                 0,       0},
+        {"Form29",     featureWindow("Form29"),      0,       0,                 0,       0},
+        {"Form30",     featureWindow("Form30"),      0,       0,                 0,       0},
+        {"Form31",     featureWindow("Form31"),      0,       0,                 0,       0},
+        {"Form32",     featureWindow("Form32"),      0,       0,                 0,       0},
+        {"Form14",     featureMenu,                  0,       0,                 0,       0},
+        {"Form13",     products,                     0,       0,                 0,       0},
     };
     // clang-format on
     return rows;

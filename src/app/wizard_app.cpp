@@ -74,6 +74,8 @@ void WizardApp::handOut() {
     context_.colorPicker = &window(QStringLiteral("color_picker"));
     context_.urlConstructor = &window(QStringLiteral("url_constructor"));
     context_.textImporter = &window(QStringLiteral("Form11"));
+    context_.registrationNotice = &window(QStringLiteral("Form12"));
+    context_.products = &window(QStringLiteral("Form13"));
 
     auto& saveWindow = window<save::htmlsave>();
     saveWindow.setCloseAllList(listed(&WindowRow::saveCloses));

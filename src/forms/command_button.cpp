@@ -1,16 +1,80 @@
 #include "forms/command_button.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QStringList>
+#include <QStyle>
 
 namespace forms {
+namespace {
+
+// Joins the words of a caption into lines no wider than `room`, breaking only at blanks; a
+// word wider than the room stands on a line of its own.
+QString wrapAtBlanks(const QString& caption, const QFontMetrics& metrics, int room) {
+    if (metrics.horizontalAdvance(caption) <= room) {
+        return caption;
+    }
+    QStringList lines;
+    QString line;
+    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            lines.append(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines.append(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A push button whose caption, where it is wider than the button, wraps onto more lines,
+// centred, as the toolkit's command buttons do.
+class CaptionButton final : public QPushButton {
+public:
+    explicit CaptionButton(QWidget* parent)
+        : QPushButton(parent) {}
+
+    void setCaption(const QString& caption) {
+        caption_ = caption;
+        relayout();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPushButton::resizeEvent(event);
+        relayout();
+    }
+    void changeEvent(QEvent* event) override {
+        QPushButton::changeEvent(event);
+        if (event->type() == QEvent::FontChange) {
+            relayout();
+        }
+    }
+
+private:
+    void relayout() {
+        const int margins = 2 * (style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this) +
+                                 style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this));
+        QString text = wrapAtBlanks(caption_, fontMetrics(), width() - margins);
+        // Plain text: an ampersand shows as itself and makes no keyboard shortcut.
+        setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    }
+
+    QString caption_;
+};
+
+} // namespace
 
 CommandButton::CommandButton(Form& form, const ControlDef& definition, QWidget* parent)
-    : Control(form, definition, new QPushButton(parent))
+    : Control(form, definition, new CaptionButton(parent))
     , caption_(definition.caption) {
     QPushButton* b = button();
     b->setAutoDefault(false);
     b->setDefault(false);
-    b->setText(withoutMnemonics(caption_));
+    static_cast<CaptionButton*>(b)->setCaption(caption_);
     connect(b, &QPushButton::clicked, this, [this] {
         if (mayRaise()) {
             Q_EMIT Click();
@@ -24,7 +88,7 @@ QPushButton* CommandButton::button() const {
 
 void CommandButton::setCaption(const QString& caption) {
     caption_ = caption;
-    button()->setText(withoutMnemonics(caption));
+    static_cast<CaptionButton*>(button())->setCaption(caption);
 }
 
 } // namespace forms

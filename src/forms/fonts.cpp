@@ -23,6 +23,11 @@ QFont toQFont(const Font& font) {
     if (font.points > 0) {
         result.setPointSizeF(font.points);
     }
+    // Liberation Sans runs wider than the narrow sans serif that the windows were laid out for;
+    // at this width a long label wraps into the lines its box holds.
+    if (font.family == QLatin1String("MS Sans Serif")) {
+        result.setStretch(95);
+    }
     result.setBold(font.bold);
     result.setItalic(font.italic);
     result.setUnderline(font.underline);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QIcon>
+#include <QSet>
 #include <QtGlobal>
 
 #include "forms/check_box.h"
@@ -62,6 +63,7 @@ QHash<QString, Control*> FormBuilder::build(Form& form, const FormDef& definitio
                    qPrintable(pending.front()->container));
         }
     }
+    stackLines(controls);
     setTabOrder(definition, controls);
     return controls;
 }
@@ -136,14 +138,34 @@ void FormBuilder::applySettings(Control& control, const ControlDef& definition) 
     control.setBackColor(control.backColor());
     control.setForeColor(control.foreColor());
     control.applyGeometry();
-    if (definition.kind == ControlClass::Line) {
-        widget->lower();
-    }
     if (!s.tabStop && widget->focusPolicy() != Qt::NoFocus) {
         widget->setFocusPolicy(Qt::ClickFocus);
     }
     widget->setEnabled(s.enabled);
     widget->setVisible(s.visible);
+}
+
+void FormBuilder::stackLines(const QHash<QString, Control*>& controls) {
+    QSet<const QObject*> windowed;
+    for (const Control* control : controls) {
+        const ControlClass kind = control->kind();
+        if (kind != ControlClass::Label && kind != ControlClass::Image &&
+            kind != ControlClass::Line) {
+            windowed.insert(control->widget());
+        }
+    }
+    for (const Control* control : controls) {
+        if (control->kind() != ControlClass::Line) {
+            continue;
+        }
+        QWidget* line = control->widget();
+        const QObjectList& siblings = line->parentWidget()->children(); // bottom first
+        const auto lowest = std::ranges::find_if(
+            siblings, [&windowed](const QObject* sibling) { return windowed.contains(sibling); });
+        if (lowest != siblings.end()) {
+            line->stackUnder(static_cast<QWidget*>(*lowest));
+        }
+    }
 }
 
 void FormBuilder::setTabOrder(const FormDef& definition, const QHash<QString, Control*>& controls) {

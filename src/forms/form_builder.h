@@ -30,6 +30,10 @@ private:
     static void setUpWindow(const FormDef& definition, FormWindow& window);
     static Control* createControl(Form& form, const ControlDef& definition, QWidget* parent);
     static void applySettings(Control& control, const ControlDef& definition);
+    // Lines are drawn as labels and images are, on their container's surface: over the labels
+    // and images that come before them, beneath every windowed control (buttons, boxes, lists,
+    // frames, picture boxes).
+    static void stackLines(const QHash<QString, Control*>& controls);
     static void setTabOrder(const FormDef& definition, const QHash<QString, Control*>& controls);
 };
 

@@ -3,14 +3,17 @@
 #include <functional>
 
 #include <QString>
+#include <QUrl>
 
 namespace forms {
 
-// Starts another program from a command line, detached, ignoring failure. Tests replace the
-// launch so that no test ever starts a real program.
+// Starts another program from a command line, detached, or opens an address with the desktop's
+// default browser; both ignore failure. Tests replace both so that no test ever starts a real
+// program.
 class ProgramLauncher final {
 public:
     using Launch = std::function<bool(const QString& commandLine)>;
+    using OpenUrl = std::function<bool(const QUrl& address)>;
 
     ProgramLauncher();
 
@@ -19,8 +22,14 @@ public:
     void setLaunch(Launch launch);
     static bool launchDetached(const QString& commandLine);
 
+    // True when the desktop took the address; the program itself ignores the answer.
+    bool openUrl(const QUrl& address) const;
+    void setOpenUrl(OpenUrl openUrl);
+    static bool openWithDesktop(const QUrl& address);
+
 private:
     Launch launch_;
+    OpenUrl openUrl_;
 };
 
 } // namespace forms

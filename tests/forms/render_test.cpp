@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "forms/command_button.h"
@@ -191,6 +192,96 @@ TEST(RenderTest, LabelFontSizeChangesAtRunTimeAndReportsTheSizeSet) {
     EXPECT_GT(label->widget()->sizeHint().height(), before);
     label->setAlignment(forms::Alignment::Center);
     EXPECT_TRUE(static_cast<QLabel*>(label->widget())->alignment().testFlag(Qt::AlignHCenter));
+}
+
+TEST(RenderTest, ACaptionWiderThanItsButtonWrapsAtItsBlanksIntoTheButton) {
+    forms::Runtime runtime;
+    support::RuntimeProbe probe(runtime);
+    QStringList log;
+    const QString caption = QStringLiteral("New!!! Check out the Pro version!!!");
+    LoggingForm window(
+        runtime,
+        LoggingForm::definition(QStringLiteral("A"), {{0,
+                                                       QStringLiteral("Command1"),
+                                                       ControlClass::CommandButton,
+                                                       {},
+                                                       60,
+                                                       1440,
+                                                       1455,
+                                                       795,
+                                                       caption,
+                                                       {.font = forms::msSansSerif(9.75)}},
+                                                      {1,
+                                                       QStringLiteral("Command2"),
+                                                       ControlClass::CommandButton,
+                                                       {},
+                                                       60,
+                                                       2400,
+                                                       1455,
+                                                       375,
+                                                       QStringLiteral("Fish & Chips")}}),
+        log);
+    window.show();
+    auto* wide = support::findControl<forms::CommandButton>(window, "Command1");
+    auto* button = qobject_cast<QPushButton*>(wide->widget());
+    EXPECT_EQ(wide->caption(), caption);
+    const QStringList lines = button->text().split(QLatin1Char('\n'));
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), caption);
+    const QFontMetrics metrics(button->font());
+    for (const QString& line : lines) {
+        EXPECT_LT(metrics.horizontalAdvance(line), button->width() - 8) << qPrintable(line);
+    }
+    EXPECT_LE(lines.size() * metrics.lineSpacing(), button->height() - 4);
+    // A caption that fits stays on one line; an ampersand shows as itself.
+    auto* narrow = support::findControl<forms::CommandButton>(window, "Command2");
+    EXPECT_EQ(qobject_cast<QPushButton*>(narrow->widget())->text(),
+              QStringLiteral("Fish && Chips"));
+    narrow->setCaption(caption);
+    const QString shown = qobject_cast<QPushButton*>(narrow->widget())->text();
+    EXPECT_TRUE(shown.contains(QLatin1Char('\n')));
+    EXPECT_EQ(QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')), caption);
+}
+
+TEST(RenderTest, LinesLieOverLabelsAndBeneathButtons) {
+    forms::Runtime runtime;
+    support::RuntimeProbe probe(runtime);
+    QStringList log;
+    forms::ControlSettings red{.foreColor = Color::rgb(255, 0, 0)};
+    LoggingForm window(runtime,
+                       LoggingForm::definition(QStringLiteral("A"), {{0,
+                                                                      QStringLiteral("Label1"),
+                                                                      ControlClass::Label,
+                                                                      {},
+                                                                      150,
+                                                                      150,
+                                                                      1500,
+                                                                      600,
+                                                                      QStringLiteral("Label")},
+                                                                     {1,
+                                                                      QStringLiteral("Command1"),
+                                                                      ControlClass::CommandButton,
+                                                                      {},
+                                                                      1800,
+                                                                      150,
+                                                                      1500,
+                                                                      600,
+                                                                      QStringLiteral("Button")},
+                                                                     {forms::NoTab,
+                                                                      QStringLiteral("Line1"),
+                                                                      ControlClass::Line,
+                                                                      {},
+                                                                      0,
+                                                                      450,
+                                                                      3600,
+                                                                      450,
+                                                                      {},
+                                                                      red}}),
+                       log);
+    window.show();
+    const QImage shot = window.window()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(20, 30), QColor(255, 0, 0)) << "over the label";
+    EXPECT_NE(shot.pixelColor(160, 30), QColor(255, 0, 0)) << "beneath the button";
 }
 
 } // namespace

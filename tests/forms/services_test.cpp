@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QUrl>
 #include <QWidget>
 
 #include "forms/fonts.h"
@@ -21,6 +22,15 @@ TEST(ServicesTest, ProgramLaunchGoesThroughTheReplaceableService) {
         QStringLiteral("C:\\Program Files\\Browser\\browser.exe http://example.org/get?p=1");
     EXPECT_TRUE(runtime.launcher().launch(commandLine));
     EXPECT_EQ(probe.launches(), QStringList{commandLine});
+}
+
+TEST(ServicesTest, OpeningAnAddressGoesThroughTheReplaceableService) {
+    forms::Runtime runtime;
+    support::RuntimeProbe probe(runtime);
+    const QUrl address(QStringLiteral("http://www.example.org/get?p=1"));
+    EXPECT_TRUE(runtime.launcher().openUrl(address));
+    EXPECT_EQ(probe.openedUrls(), QList<QUrl>{address});
+    EXPECT_TRUE(probe.launches().isEmpty());
 }
 
 TEST(ServicesTest, FontsOfTheDefinitionsMapOntoInstalledFamilies) {

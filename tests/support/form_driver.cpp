@@ -181,8 +181,13 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs) {
 
 RuntimeProbe::RuntimeProbe(forms::Runtime& runtime) {
     runtime.setQuitAction([quits = quits_] { ++*quits; });
-    runtime.launcher().setLaunch([launches = launches_](const QString& commandLine) {
-        launches->append(commandLine);
+    runtime.launcher().setLaunch(
+        [launches = launches_, start = programsStart_](const QString& commandLine) {
+            launches->append(commandLine);
+            return *start;
+        });
+    runtime.launcher().setOpenUrl([opened = openedUrls_](const QUrl& address) {
+        opened->append(address);
         return true;
     });
 }

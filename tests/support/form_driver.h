@@ -3,9 +3,11 @@
 #include <functional>
 #include <memory>
 
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <Qt>
 
 class QMessageBox;
@@ -53,18 +55,26 @@ bool pressOk(QMessageBox* box);
 // Waits for a condition, processing events; never a fixed sleep.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 
-// Replaces the runtime's quit action and program launch with recorders, so that a test sees
-// the program end without quitting the test process and no real program ever starts.
+// Replaces the runtime's quit action, program launch and default-browser service with
+// recorders, so that a test sees the program end without quitting the test process and no real
+// program or browser ever starts.
 class RuntimeProbe final {
 public:
     explicit RuntimeProbe(forms::Runtime& runtime);
 
     int quits() const { return *quits_; }
     const QStringList& launches() const { return *launches_; }
+    // The addresses handed to the desktop's default browser.
+    const QList<QUrl>& openedUrls() const { return *openedUrls_; }
+    // Whether a launched program starts (the default) or cannot be started, as when it is
+    // missing; launches are recorded either way.
+    void setProgramsStart(bool start) { *programsStart_ = start; }
 
 private:
     std::shared_ptr<int> quits_ = std::make_shared<int>(0);
     std::shared_ptr<QStringList> launches_ = std::make_shared<QStringList>();
+    std::shared_ptr<QList<QUrl>> openedUrls_ = std::make_shared<QList<QUrl>>();
+    std::shared_ptr<bool> programsStart_ = std::make_shared<bool>(true);
 };
 
 } // namespace support
