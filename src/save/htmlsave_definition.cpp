@@ -8,9 +8,11 @@ namespace save {
 using forms::ControlClass;
 using forms::msSansSerif;
 
+namespace {
+
 // The window sets no font, so a control without a font of its own shows the toolkit's default.
-const forms::FormDef& htmlsaveDefinition() {
-    static const forms::FormDef definition{
+forms::FormDef makeDefinition() {
+    return {
         .name = "htmlsave",
         .caption = "Save HTML File",
         .left = 2220,
@@ -51,6 +53,12 @@ const forms::FormDef& htmlsaveDefinition() {
         },
         // clang-format on
     };
+}
+
+} // namespace
+
+const forms::FormDef& htmlsaveDefinition() {
+    static const forms::FormDef definition = makeDefinition();
     return definition;
 }
 

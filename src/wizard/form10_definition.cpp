@@ -10,8 +10,10 @@ using forms::Color;
 using forms::ControlClass;
 using forms::NoTab;
 
-const forms::FormDef& form10Definition() {
-    static const forms::FormDef definition{
+namespace {
+
+forms::FormDef makeDefinition() {
+    return {
         .name = "Form10",
         .caption = "Form10",
         .left = 3315,
@@ -40,6 +42,12 @@ const forms::FormDef& form10Definition() {
         },
         // clang-format on
     };
+}
+
+} // namespace
+
+const forms::FormDef& form10Definition() {
+    static const forms::FormDef definition = makeDefinition();
     return definition;
 }
 

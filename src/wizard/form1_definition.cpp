@@ -9,8 +9,10 @@ using forms::Appearance;
 using forms::Color;
 using forms::ControlClass;
 
-const forms::FormDef& form1Definition() {
-    static const forms::FormDef definition{
+namespace {
+
+forms::FormDef makeDefinition() {
+    return {
         .name = "Form1",
         .caption = "Kalmora Homepage Wizard",
         .left = 1080,
@@ -39,6 +41,12 @@ const forms::FormDef& form1Definition() {
         },
         // clang-format on
     };
+}
+
+} // namespace
+
+const forms::FormDef& form1Definition() {
+    static const forms::FormDef definition = makeDefinition();
     return definition;
 }
 

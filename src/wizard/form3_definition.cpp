@@ -2,6 +2,7 @@
 
 #include "forms/definition.h"
 #include "resources/pictures.h"
+#include "wizard/navigation_buttons.h"
 #include "wizard/preview_panel_definition.h"
 
 namespace wizard {
@@ -55,8 +56,8 @@ forms::FormDef makeDefinition() {
             {13, "Label11", ControlClass::Label, "Frame1", 120, 360, 1095, 255, "Description",
                 {.font = msSansSerif(9.75)}},
             // Navigation.
-            {7, "Command1", ControlClass::CommandButton, "", 240, 5280, 1455, 375, "<<Back"},
-            {8, "Command2", ControlClass::CommandButton, "", 1800, 5280, 1455, 375, "Next>>"},
+            backButton(7),
+            forwardButton(8),
         },
         // clang-format on
     };

@@ -2,6 +2,7 @@
 
 #include "forms/definition.h"
 #include "resources/pictures.h"
+#include "wizard/navigation_buttons.h"
 #include "wizard/preview_panel_definition.h"
 
 namespace wizard {
@@ -35,10 +36,8 @@ forms::FormDef makeDefinition() {
             {2, "Option2", ControlClass::OptionButton, "", 240, 2880, 855, 300, "No",
                 {.font = msSansSerif(12), .value = true}},
             // Navigation.
-            {3, "Command1", ControlClass::CommandButton, "", 240, 5280, 1455, 375, "<<Back",
-                {.font = msSansSerif(12)}},
-            {4, "Command2", ControlClass::CommandButton, "", 1800, 5280, 1455, 375, "Next>>",
-                {.font = msSansSerif(12)}},
+            backButton(3, "Command1", {.font = msSansSerif(12)}),
+            forwardButton(4, "Next>>", {.font = msSansSerif(12)}),
         },
         // clang-format on
     };

@@ -2,6 +2,7 @@
 
 #include "forms/definition.h"
 #include "resources/pictures.h"
+#include "wizard/navigation_buttons.h"
 #include "wizard/preview_panel_definition.h"
 
 namespace wizard {
@@ -43,8 +44,8 @@ forms::FormDef makeDefinition() {
             {15, "Frame2", ControlClass::Frame, "", 120, 1560, 3255, 855,
                 "Description Of Link"},
             // Navigation.
-            {5, "Command3", ControlClass::CommandButton, "", 240, 5280, 1455, 375, "<<Back"},
-            {6, "Command2", ControlClass::CommandButton, "", 1800, 5280, 1455, 375, "Next>>"},
+            backButton(5, "Command3"),
+            forwardButton(6),
         },
         // clang-format on
     };

@@ -2,6 +2,7 @@
 
 #include "forms/definition.h"
 #include "resources/pictures.h"
+#include "wizard/navigation_buttons.h"
 #include "wizard/preview_panel_definition.h"
 
 namespace wizard {
@@ -39,8 +40,8 @@ forms::FormDef makeDefinition() {
             {7, "Frame1", ControlClass::Frame, "", 120, 1800, 3375, 855, "Source File",
                 {.enabled = false}},
             // Navigation.
-            {4, "Command1", ControlClass::CommandButton, "", 240, 5280, 1455, 375, "<<Back"},
-            {5, "Command2", ControlClass::CommandButton, "", 1800, 5280, 1455, 375, "Next>>"},
+            backButton(4),
+            forwardButton(5),
         },
         // clang-format on
     };

@@ -16,10 +16,8 @@ forms::ControlSettings downloadAddress() {
     return {.font = msSansSerif(12, false, true), .foreColor = Color::rgb(0, 0, 255)};
 }
 
-} // namespace
-
-const forms::FormDef& form9Definition() {
-    static const forms::FormDef definition{
+forms::FormDef makeDefinition() {
+    return {
         .name = "Form9",
         .caption = "Homepage Complete",
         .left = 1140,
@@ -52,6 +50,12 @@ const forms::FormDef& form9Definition() {
         },
         // clang-format on
     };
+}
+
+} // namespace
+
+const forms::FormDef& form9Definition() {
+    static const forms::FormDef definition = makeDefinition();
     return definition;
 }
 
