@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 
 #include "forms/control.h"
@@ -43,6 +44,13 @@ public:
     // The character code a key gives, or -1 for keys that give none.
     static int characterOf(const QKeyEvent& event);
 
+    // Asked, after KeyDown and KeyPress, before a key that removes more than typing, Backspace
+    // and Delete do (to a word's or the line's end, the whole line, cut, paste over a
+    // selection) acts on a one-line box: the characters [start, end) of text() it would
+    // remove, whatever the platform binds the key to. Returning true refuses the key.
+    using RemovalCheck = std::function<bool(int start, int end)>;
+    void setRemovalCheck(RemovalCheck check);
+
 Q_SIGNALS:
     void Change();
     void KeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -57,6 +65,7 @@ private:
     bool handleKey(QKeyEvent& event);
     bool editsText(const QKeyEvent& event) const;
     bool runClipboardKey(const QKeyEvent& event);
+    bool removalRefused(const QKeyEvent& event) const;
     void showContextMenu(QContextMenuEvent& event);
     void userEditedArea();
     void raiseChange();
@@ -67,6 +76,7 @@ private:
     QWidget* viewport_ = nullptr; // multi-line: the editor's viewport, which takes the mouse
     QString text_;                // multi-line: the true text
     QString shown_;               // multi-line: what the editor holds, one "\n" per line break
+    RemovalCheck removalCheck_;
     int changedFrom_ = std::numeric_limits<int>::max();
     int maxLength_ = 0;
     bool locked_ = false;
