@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Sets up whatever is missing, builds, and runs the whole test suite through CTest.
+# Sets up whatever is missing, checks the formatting, builds and runs the whole test suite through
+# CTest, then builds and runs it once more with AddressSanitizer and UndefinedBehaviorSanitizer
+# (the `sanitize` preset of CMakePresets.json, in build-sanitize/). Stops at the first failure.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
 bash "$top/scripts/setup.sh"
+bash "$top/scripts/check-format.sh"
 bash "$top/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$top/build"
-exec ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+ctest --output-on-failure --parallel "$jobs" --timeout 300
+
+cd "$top"
+echo "Once more with AddressSanitizer and UndefinedBehaviorSanitizer:"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize --parallel "$jobs"
+ctest --preset sanitize --parallel "$jobs" --timeout 300

@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     binutils-mingw-w64-i686
+    clang-format
 )
 
 missing=()

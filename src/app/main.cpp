@@ -3,11 +3,12 @@
 
 #include "app/wizard_app.h"
 #include "resources/pictures.h"
+#include "resources/version.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalmora Homepage Wizard"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
+    QApplication::setApplicationVersion(QStringLiteral(KALMORA_VERSION));
     QApplication::setWindowIcon(QIcon(pictures::ProgramIcon));
 
     // The runtime quits the event loop when the program ends.

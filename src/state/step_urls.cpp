@@ -8,10 +8,10 @@ Value& StepUrls::operator[](int step) {
     const int index = slotIndex(step);
     Q_ASSERT_X(index >= 0, "StepUrls", "this step has no URL slot");
     if (index < 0) {
-        m_discarded = Value();
-        return m_discarded;
+        discarded_ = Value();
+        return discarded_;
     }
-    return m_slots[index];
+    return slots_[index];
 }
 
 const Value& StepUrls::operator[](int step) const {
@@ -21,7 +21,7 @@ const Value& StepUrls::operator[](int step) const {
         static const Value none;
         return none;
     }
-    return m_slots[index];
+    return slots_[index];
 }
 
 } // namespace state

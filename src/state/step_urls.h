@@ -29,8 +29,8 @@ private:
         return -1;
     }
 
-    std::array<Value, Steps.size()> m_slots;
-    Value m_discarded;
+    std::array<Value, Steps.size()> slots_;
+    Value discarded_;
 };
 
 } // namespace state

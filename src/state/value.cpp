@@ -9,7 +9,7 @@ bool Value::isEmptyText() const {
 }
 
 double Value::toNumber() const {
-    const double* number = std::get_if<double>(&m_content);
+    const double* number = std::get_if<double>(&content_);
     return number ? *number : 0.0;
 }
 
@@ -18,10 +18,10 @@ int Value::toInt() const {
 }
 
 QString Value::toText() const {
-    if (const QString* text = std::get_if<QString>(&m_content)) {
+    if (const QString* text = std::get_if<QString>(&content_)) {
         return *text;
     }
-    if (const double* number = std::get_if<double>(&m_content)) {
+    if (const double* number = std::get_if<double>(&content_)) {
         return QString::number(*number, 'g', 15);
     }
     return QString();
@@ -31,7 +31,7 @@ bool operator==(const Value& value, double number) {
     if (value.isEmpty()) {
         return number == 0.0;
     }
-    const double* held = std::get_if<double>(&value.m_content);
+    const double* held = std::get_if<double>(&value.content_);
     return held && *held == number;
 }
 
@@ -39,7 +39,7 @@ bool operator==(const Value& value, const QString& text) {
     if (value.isEmpty()) {
         return text.isEmpty();
     }
-    const QString* held = std::get_if<QString>(&value.m_content);
+    const QString* held = std::get_if<QString>(&value.content_);
     return held && *held == text;
 }
 

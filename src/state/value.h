@@ -20,21 +20,21 @@ public:
     // state.RuleWanted = 1; state.AlignWord = "left"; state.LinkText = Text2->text();
     Value() = default;
     Value(int number)
-        : m_content(double(number)) {}
+        : content_(double(number)) {}
     Value(double number)
-        : m_content(number) {}
+        : content_(number) {}
     Value(const QString& text)
-        : m_content(text) {}
+        : content_(text) {}
     Value(const char* utf8Text)
-        : m_content(QString::fromUtf8(utf8Text)) {}
+        : content_(QString::fromUtf8(utf8Text)) {}
     template <typename A, typename B>
     Value(const QStringBuilder<A, B>& text)
-        : m_content(QString(text)) {}
+        : content_(QString(text)) {}
 
     // True only while nothing has been assigned.
-    bool isEmpty() const { return std::holds_alternative<std::monostate>(m_content); }
-    bool isNumber() const { return std::holds_alternative<double>(m_content); }
-    bool isText() const { return std::holds_alternative<QString>(m_content); }
+    bool isEmpty() const { return std::holds_alternative<std::monostate>(content_); }
+    bool isNumber() const { return std::holds_alternative<double>(content_); }
+    bool isText() const { return std::holds_alternative<QString>(content_); }
     // True when the field equals the empty text: empty, or holding a text of length 0.
     bool isEmptyText() const;
 
@@ -50,7 +50,7 @@ public:
     friend bool operator==(const Value& value, const QString& text);
 
 private:
-    std::variant<std::monostate, double, QString> m_content;
+    std::variant<std::monostate, double, QString> content_;
 };
 
 } // namespace state

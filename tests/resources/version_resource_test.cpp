@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QVersionNumber>
 #include <QtEndian>
 
 #include "resources/version_node.h"
@@ -31,19 +32,41 @@ FixedFileInfo readFixedFileInfo(const QByteArray& value) {
             words[7], words[8], words[9], words[10], words[11], words[12]};
 }
 
+// What the script must hold for the project's version: its four numbers in two 32-bit words,
+// and the text major.minor.revision with a two-digit minor number and a four-digit revision (the
+// fourth number), "1.00.0001" for 1.0.0.1.
+struct ExpectedVersion {
+    quint32 ms;
+    quint32 ls;
+    QString text;
+};
+
+ExpectedVersion expectedVersion() {
+    const QVersionNumber version = QVersionNumber::fromString(QStringLiteral(PROGRAM_VERSION));
+    const auto number = [&version](int index) {
+        return static_cast<quint32>(version.segmentAt(index));
+    };
+    return {number(0) << 16 | number(1), number(2) << 16 | number(3),
+            QStringLiteral("%1.%2.%3")
+                .arg(number(0))
+                .arg(number(1), 2, 10, QLatin1Char('0'))
+                .arg(number(3), 4, 10, QLatin1Char('0'))};
+}
+
 class VersionResourceTest : public ::testing::Test {
 protected:
     // Compiles the resource script into a .res file and returns its bytes.
     QByteArray compileScript() {
         const QString resPath = directory.filePath(QStringLiteral("kalmora.res"));
         QProcess windres;
-        windres.start(
-            QStringLiteral(WINDRES),
-            {QStringLiteral("--preprocessor=" RC_PREPROCESSOR),
-             QStringLiteral("--preprocessor-arg=-E"), QStringLiteral("--preprocessor-arg=-xc"),
-             QStringLiteral("--preprocessor-arg=-DRC_INVOKED"),
-             QStringLiteral("--include-dir=") + QFileInfo(QStringLiteral(RC_FILE)).path(),
-             QStringLiteral("-O"), QStringLiteral("res"), QStringLiteral(RC_FILE), resPath});
+        windres.start(QStringLiteral(WINDRES),
+                      {QStringLiteral("--preprocessor=" RC_PREPROCESSOR),
+                       QStringLiteral("--preprocessor-arg=-E"),
+                       QStringLiteral("--preprocessor-arg=-xc"),
+                       QStringLiteral("--preprocessor-arg=-DRC_INVOKED"),
+                       QStringLiteral("--include-dir=") + QFileInfo(QStringLiteral(RC_FILE)).path(),
+                       QStringLiteral("--include-dir=" RC_INCLUDE_DIR), QStringLiteral("-O"),
+                       QStringLiteral("res"), QStringLiteral(RC_FILE), resPath});
         EXPECT_TRUE(windres.waitForFinished(60000));
         EXPECT_EQ(windres.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(windres.exitCode(), 0) << windres.readAllStandardError().toStdString();
@@ -79,10 +102,11 @@ TEST_F(VersionResourceTest, FixedPartHoldsVersionsOsAndFileType) {
 
     const FixedFileInfo fixed = readFixedFileInfo(root->value);
     EXPECT_EQ(fixed.signature, 0xFEEF04BDu);
-    EXPECT_EQ(fixed.fileVersionMs, 0x00010000u); // 1.0
-    EXPECT_EQ(fixed.fileVersionLs, 0x00000001u); // .0.1
-    EXPECT_EQ(fixed.productVersionMs, 0x00010000u);
-    EXPECT_EQ(fixed.productVersionLs, 0x00000001u);
+    const ExpectedVersion version = expectedVersion();
+    EXPECT_EQ(fixed.fileVersionMs, version.ms);
+    EXPECT_EQ(fixed.fileVersionLs, version.ls);
+    EXPECT_EQ(fixed.productVersionMs, version.ms);
+    EXPECT_EQ(fixed.productVersionLs, version.ls);
     EXPECT_EQ(fixed.flagsMask, 0u);
     EXPECT_EQ(fixed.flags, 0u);
     EXPECT_EQ(fixed.os, 4u);       // 32-bit Windows
@@ -121,24 +145,25 @@ TEST_F(VersionResourceTest, StringTableHoldsEveryEntryInOrder) {
 
     struct Entry {
         const char* key;
-        const char* value;
+        QString value;
     };
-    constexpr std::array<Entry, 8> expected{{
-        {"CompanyName", "Kalmora Software"},
-        {"FileDescription", "Kalmora Homepage Wizard .EXE file"},
-        {"LegalCopyright", "Copyright (C) Kalmora Software"},
-        {"ProductName", "Kalmora Homepage Wizard"},
-        {"FileVersion", "1.00.0001"},
-        {"ProductVersion", "1.00.0001"},
-        {"InternalName", "Kalmora"},
-        {"OriginalFilename", "kalmora-wizard.exe"},
+    const QString version = expectedVersion().text;
+    const std::array<Entry, 8> expected{{
+        {"CompanyName", QStringLiteral("Kalmora Software")},
+        {"FileDescription", QStringLiteral("Kalmora Homepage Wizard .EXE file")},
+        {"LegalCopyright", QStringLiteral("Copyright (C) Kalmora Software")},
+        {"ProductName", QStringLiteral("Kalmora Homepage Wizard")},
+        {"FileVersion", version},
+        {"ProductVersion", version},
+        {"InternalName", QStringLiteral("Kalmora")},
+        {"OriginalFilename", QStringLiteral("kalmora-wizard.exe")},
     }};
     ASSERT_EQ(table.children.size(), expected.size());
     for (std::size_t index = 0; index < expected.size(); ++index) {
         const VersionNode& entry = table.children[index];
         EXPECT_EQ(entry.key, QString::fromLatin1(expected[index].key)) << "entry " << index;
         EXPECT_EQ(entry.type, 1) << expected[index].key;
-        EXPECT_EQ(entry.text(), QString::fromLatin1(expected[index].value)) << expected[index].key;
+        EXPECT_EQ(entry.text(), expected[index].value) << expected[index].key;
         // One terminating NUL and nothing after it.
         EXPECT_EQ(entry.value.size(), (entry.text().size() + 1) * 2) << expected[index].key;
     }

@@ -27,6 +27,9 @@ namespace support {
 // The control of that name of a loaded window, or nullptr after reporting a failure.
 forms::Control* findControl(const forms::Form& form, const QString& name);
 template <class T> T* findControl(const forms::Form& form, const QString& name);
+// The control of that name and class, for tests that cannot go on without it: after reporting
+// the failure it throws, which ends the test there.
+template <class T> T& requireControl(const forms::Form& form, const QString& name);
 
 // Whether a person could use the control now; reports a failure naming what stands in the way.
 bool checkReachable(const forms::Form& form, const QString& name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "forms/control.h"
@@ -19,6 +21,14 @@ template <class T> T* findControl(const forms::Form& form, const QString& name) 
                       << T::staticMetaObject.className();
     }
     return typed;
+}
+
+template <class T> T& requireControl(const forms::Form& form, const QString& name) {
+    T* control = findControl<T>(form, name);
+    if (control == nullptr) {
+        throw std::runtime_error(QString(form.name() + QLatin1Char('.') + name).toStdString());
+    }
+    return *control;
 }
 
 } // namespace support

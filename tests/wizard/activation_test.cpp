@@ -1,4 +1,3 @@
-#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,13 +9,7 @@
 
 namespace {
 
-const forms::TextBox& box(const forms::Form& window, const char* name) {
-    auto* found = support::findControl<forms::TextBox>(window, QString::fromLatin1(name));
-    if (found == nullptr) {
-        throw std::runtime_error(name);
-    }
-    return *found;
-}
+using support::requireControl;
 
 // A box that a dialog fills at its step's activation, and the option that makes it usable.
 struct DeliveredBox {
@@ -57,10 +50,10 @@ TEST(ActivationTest, TypedTextSurvivesUntilItsDialogDeliversANewResult) {
         ASSERT_TRUE(support::typeText(step, name, QStringLiteral("typed")));
         ASSERT_TRUE(leaveAndReturn(run, b.step));
         run.returnFromDialog();
-        EXPECT_EQ(box(step, b.box).text(), QStringLiteral("typed"));
+        EXPECT_EQ(requireControl<forms::TextBox>(step, b.box).text(), QStringLiteral("typed"));
 
         deliver(run, b, QStringLiteral("#123456"));
-        EXPECT_EQ(box(step, b.box).text(), QStringLiteral("#123456"));
+        EXPECT_EQ(requireControl<forms::TextBox>(step, b.box).text(), QStringLiteral("#123456"));
 
         // Edited after the delivery (the copy left the caret at the start): the same result
         // is not copied again.
@@ -68,7 +61,7 @@ TEST(ActivationTest, TypedTextSurvivesUntilItsDialogDeliversANewResult) {
         ASSERT_TRUE(support::typeText(step, name, QStringLiteral("!")));
         ASSERT_TRUE(leaveAndReturn(run, b.step));
         run.returnFromDialog();
-        EXPECT_EQ(box(step, b.box).text(), QStringLiteral("#123456!"));
+        EXPECT_EQ(requireControl<forms::TextBox>(step, b.box).text(), QStringLiteral("#123456!"));
         EXPECT_EQ(run.app.state().CurrentStep, b.step);
     }
 }

@@ -2,7 +2,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,6 +36,7 @@ using forms::Alignment;
 using forms::Color;
 using state::Value;
 using state::WizardState;
+using support::requireControl;
 
 constexpr Color Grey = Color::rgb(192, 192, 192);
 constexpr Color Page = Color::rgb(10, 20, 30);
@@ -117,30 +117,22 @@ void PrintTo(const PanelLook& look, std::ostream* out) {
          << look.label5Back;
 }
 
-template <class T> T& panel(const forms::Form& window, const char* name) {
-    T* control = support::findControl<T>(window, QString::fromLatin1(name));
-    if (control == nullptr) {
-        throw std::runtime_error(name);
-    }
-    return *control;
-}
-
 PanelLook lookOf(const forms::Form& w) {
-    auto& label6 = panel<forms::Label>(w, "Label6");
-    auto& text5 = panel<forms::TextBox>(w, "Text5");
-    auto& label10 = panel<forms::Label>(w, "Label10");
-    auto& label4 = panel<forms::Label>(w, "Label4");
-    auto& label5 = panel<forms::Label>(w, "Label5");
+    auto& label6 = requireControl<forms::Label>(w, "Label6");
+    auto& text5 = requireControl<forms::TextBox>(w, "Text5");
+    auto& label10 = requireControl<forms::Label>(w, "Label10");
+    auto& label4 = requireControl<forms::Label>(w, "Label4");
+    auto& label5 = requireControl<forms::Label>(w, "Label5");
     return {
-        .picture1Back = panel<forms::PictureBox>(w, "Picture1").backColor(),
+        .picture1Back = requireControl<forms::PictureBox>(w, "Picture1").backColor(),
         .label6Visible = label6.visible(),
         .label6Caption = label6.caption(),
         .label6Size = label6.fontSize(),
         .label6Alignment = label6.alignment(),
         .label6Back = label6.backColor(),
-        .picture2Visible = panel<forms::PictureBox>(w, "Picture2").visible(),
-        .picture3Visible = panel<forms::PictureBox>(w, "Picture3").visible(),
-        .picture3Back = panel<forms::PictureBox>(w, "Picture3").backColor(),
+        .picture2Visible = requireControl<forms::PictureBox>(w, "Picture2").visible(),
+        .picture3Visible = requireControl<forms::PictureBox>(w, "Picture3").visible(),
+        .picture3Back = requireControl<forms::PictureBox>(w, "Picture3").backColor(),
         .text5Visible = text5.visible(),
         .text5Left = text5.left(),
         .text5Back = text5.backColor(),
@@ -148,10 +140,10 @@ PanelLook lookOf(const forms::Form& w) {
         .label10Visible = label10.visible(),
         .label10Caption = label10.caption(),
         .label10Back = label10.backColor(),
-        .picture5Visible = panel<forms::PictureBox>(w, "Picture5").visible(),
-        .picture6Visible = panel<forms::PictureBox>(w, "Picture6").visible(),
-        .picture4Visible = panel<forms::PictureBox>(w, "Picture4").visible(),
-        .picture4Back = panel<forms::PictureBox>(w, "Picture4").backColor(),
+        .picture5Visible = requireControl<forms::PictureBox>(w, "Picture5").visible(),
+        .picture6Visible = requireControl<forms::PictureBox>(w, "Picture6").visible(),
+        .picture4Visible = requireControl<forms::PictureBox>(w, "Picture4").visible(),
+        .picture4Back = requireControl<forms::PictureBox>(w, "Picture4").backColor(),
         .label4Visible = label4.visible(),
         .label4Caption = label4.caption(),
         .label4Back = label4.backColor(),
@@ -165,19 +157,19 @@ PanelLook lookOf(const forms::Form& w) {
 void markPanel(const forms::Form& w, bool shown) {
     for (const char* name : {"Label6", "Picture2", "Picture3", "Text5", "Label10", "Picture5",
                              "Picture6", "Picture4", "Label4", "Label5"}) {
-        panel<forms::Control>(w, name).setVisible(shown);
+        requireControl<forms::Control>(w, name).setVisible(shown);
     }
     for (const char* name :
          {"Picture1", "Label6", "Picture3", "Text5", "Label10", "Picture4", "Label4", "Label5"}) {
-        panel<forms::Control>(w, name).setBackColor(Marker);
+        requireControl<forms::Control>(w, name).setBackColor(Marker);
     }
     for (const char* name : {"Label6", "Label10", "Label4", "Label5"}) {
-        panel<forms::Label>(w, name).setCaption(MarkerText);
+        requireControl<forms::Label>(w, name).setCaption(MarkerText);
     }
-    panel<forms::Label>(w, "Label6").setFontSize(MarkerSize);
-    panel<forms::Label>(w, "Label6").setAlignment(Alignment::Right);
-    panel<forms::TextBox>(w, "Text5").setLeft(600);
-    panel<forms::TextBox>(w, "Text5").setText(MarkerText);
+    requireControl<forms::Label>(w, "Label6").setFontSize(MarkerSize);
+    requireControl<forms::Label>(w, "Label6").setAlignment(Alignment::Right);
+    requireControl<forms::TextBox>(w, "Text5").setLeft(600);
+    requireControl<forms::TextBox>(w, "Text5").setText(MarkerText);
 }
 
 // The record as the load handlers leave it at start-up.
@@ -442,10 +434,10 @@ TEST_F(PreviewTest, PageColourPaintsThePanelAndItsTextElementsButNotThePictures)
     const Color page = Color::rgb(255, 240, 200);
     for (const char* name :
          {"Picture1", "Label6", "Picture3", "Text5", "Label10", "Picture4", "Label4", "Label5"}) {
-        EXPECT_EQ(panel<forms::Control>(window, name).backColor(), page) << name;
+        EXPECT_EQ(requireControl<forms::Control>(window, name).backColor(), page) << name;
     }
     for (const char* name : {"Picture2", "Picture5", "Picture6"}) {
-        EXPECT_EQ(panel<forms::Control>(window, name).backColor(), Grey) << name;
+        EXPECT_EQ(requireControl<forms::Control>(window, name).backColor(), Grey) << name;
     }
 
     // An image background greys the panel; the elements take the page colour, which step 1
@@ -458,7 +450,7 @@ TEST_F(PreviewTest, PageColourPaintsThePanelAndItsTextElementsButNotThePictures)
     wizard::RenderPreview(window, image);
     for (const char* name :
          {"Picture1", "Label6", "Picture3", "Text5", "Label10", "Picture4", "Label4", "Label5"}) {
-        EXPECT_EQ(panel<forms::Control>(window, name).backColor(), Grey) << name;
+        EXPECT_EQ(requireControl<forms::Control>(window, name).backColor(), Grey) << name;
     }
 }
 
@@ -467,7 +459,7 @@ TEST_F(PreviewTest, ContentKeepsEveryKindOfLineBreak) {
     WizardState state = startingState();
     state.ContentText = "one\r\ntwo\rthree\nfour\r\n";
     wizard::RenderPreview(window, state);
-    auto& text5 = panel<forms::TextBox>(window, "Text5");
+    auto& text5 = requireControl<forms::TextBox>(window, "Text5");
     EXPECT_EQ(text5.text(), QStringLiteral("one\r\ntwo\rthree\nfour\r\n"));
     const auto* editor = qobject_cast<QPlainTextEdit*>(text5.widget());
     ASSERT_NE(editor, nullptr);
@@ -492,19 +484,20 @@ TEST_F(PreviewTest, RedrawIsTheSameInEveryStepApartFromThePanelsOwnDifferences) 
         SCOPED_TRACE(stepWindows[i].name);
         const forms::Form& window = *windows_[i];
         const bool wide = name == "Form2" || name == "Form3";
-        EXPECT_EQ(panel<forms::TextBox>(window, "Text5").width(), wide ? 7815 : 4215);
-        EXPECT_EQ(panel<forms::Label>(window, "Label10").top(), name == "Form3" ? 3000 : 3120);
-        EXPECT_EQ(panel<forms::Label>(window, "Label10").widget()->font().underline(),
+        EXPECT_EQ(requireControl<forms::TextBox>(window, "Text5").width(), wide ? 7815 : 4215);
+        EXPECT_EQ(requireControl<forms::Label>(window, "Label10").top(),
+                  name == "Form3" ? 3000 : 3120);
+        EXPECT_EQ(requireControl<forms::Label>(window, "Label10").widget()->font().underline(),
                   name != "Form4");
-        EXPECT_TRUE(panel<forms::Label>(window, "Label10").widget()->font().bold());
-        EXPECT_EQ(panel<forms::PictureBox>(window, "Picture4").enabled(), name != "Form8");
+        EXPECT_TRUE(requireControl<forms::Label>(window, "Label10").widget()->font().bold());
+        EXPECT_EQ(requireControl<forms::PictureBox>(window, "Picture4").enabled(), name != "Form8");
     }
 }
 
 TEST_F(PreviewTest, ContentBoxIsALockedBorderlessMultiLineBoxWithoutScrollBars) {
     forms::Form& window = load(stepWindows[4]);
     wizard::RenderPreview(window, startingState());
-    auto& text5 = panel<forms::TextBox>(window, "Text5");
+    auto& text5 = requireControl<forms::TextBox>(window, "Text5");
     EXPECT_TRUE(text5.isMultiLine());
     EXPECT_TRUE(text5.locked());
     const auto* editor = qobject_cast<QPlainTextEdit*>(text5.widget());
@@ -515,7 +508,7 @@ TEST_F(PreviewTest, ContentBoxIsALockedBorderlessMultiLineBoxWithoutScrollBars) 
 }
 
 QColor pixel(const forms::Form& window, const char* name, QPoint at) {
-    QWidget* widget = panel<forms::Control>(window, name).widget();
+    QWidget* widget = requireControl<forms::Control>(window, name).widget();
     return widget->grab().toImage().pixelColor(at);
 }
 
@@ -530,7 +523,7 @@ TEST_F(PreviewTest, EveryPanelDrawsEverySectionInItsPlace) {
         forms::Form& window = load(step);
         window.show();
         wizard::RenderPreview(window, everySection());
-        QWidget* picture1 = panel<forms::Control>(window, "Picture1").widget();
+        QWidget* picture1 = requireControl<forms::Control>(window, "Picture1").widget();
         support::saveShot(picture1->grab(), QStringLiteral("preview_%1").arg(step.name));
 
         // Both rules: dark grey, and two pixels lower light grey, on the page colour.
@@ -541,15 +534,15 @@ TEST_F(PreviewTest, EveryPanelDrawsEverySectionInItsPlace) {
         }
         // The content box is painted in the page colour and cut at the panel's edge.
         EXPECT_EQ(pixel(window, "Text5", {130, 100}), page);
-        QWidget* text5 = panel<forms::Control>(window, "Text5").widget();
+        QWidget* text5 = requireControl<forms::Control>(window, "Text5").widget();
         EXPECT_GT(text5->geometry().right(),
-                  panel<forms::Control>(window, "Picture1").containerWidget()->width());
+                  requireControl<forms::Control>(window, "Picture1").containerWidget()->width());
 
         // The placeholder is drawn from the top left, unscaled, on the definition's grey.
         EXPECT_EQ(pixel(window, "Picture5", {50, 50}), QColor(192, 192, 192));
         EXPECT_EQ(pixel(window, "Picture5", {0, 0}), QColor(Qt::black));
         const QImage shownBanner =
-            panel<forms::Control>(window, "Picture2").containerWidget()->grab().toImage();
+            requireControl<forms::Control>(window, "Picture2").containerWidget()->grab().toImage();
         EXPECT_EQ(shownBanner.convertToFormat(QImage::Format_RGB32).copy(0, 0, 200, 49),
                   banner.convertToFormat(QImage::Format_RGB32).copy(0, 0, 200, 49));
     }
@@ -567,13 +560,13 @@ TEST_F(PreviewTest, BannerAndOverlongContentStayInsideThePanel) {
         forms::Form& window = load(step);
         window.show();
         wizard::RenderPreview(window, state);
-        QWidget* picture1 = panel<forms::Control>(window, "Picture1").widget();
+        QWidget* picture1 = requireControl<forms::Control>(window, "Picture1").widget();
         const QImage shot = picture1->grab().toImage();
         support::saveShot(shot, QStringLiteral("preview_%1_banner").arg(step.name));
-        EXPECT_TRUE(panel<forms::Control>(window, "Picture2").visible());
-        EXPECT_FALSE(panel<forms::Control>(window, "Label6").visible());
+        EXPECT_TRUE(requireControl<forms::Control>(window, "Picture2").visible());
+        EXPECT_FALSE(requireControl<forms::Control>(window, "Label6").visible());
         // The link label shows whole: the content box's rows below its height never cover it.
-        QWidget* link = panel<forms::Control>(window, "Label10").widget();
+        QWidget* link = requireControl<forms::Control>(window, "Label10").widget();
         const QRect linkArea(link->mapTo(picture1, QPoint(0, 0)), link->size());
         EXPECT_EQ(shot.copy(linkArea).convertToFormat(QImage::Format_RGB32),
                   link->grab().toImage().convertToFormat(QImage::Format_RGB32));

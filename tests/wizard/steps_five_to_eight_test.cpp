@@ -1,4 +1,3 @@
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -14,17 +13,10 @@
 namespace {
 
 using forms::Color;
+using support::requireControl;
 
 constexpr Color Grey = Color::rgb(192, 192, 192);
 constexpr Color Orange = Color::rgb(255, 128, 0);
-
-template <class T> T& control(const forms::Form& window, const char* name) {
-    T* found = support::findControl<T>(window, QString::fromLatin1(name));
-    if (found == nullptr) {
-        throw std::runtime_error(name);
-    }
-    return *found;
-}
 
 // The options chosen in a step, one after the other, and what the last one leaves.
 struct OptionCase {
@@ -131,7 +123,7 @@ TEST(StepsFiveToEightTest, MirroredBoxesShowEveryKeyInTheirLabel) {
             ASSERT_TRUE(WizardRun::choose(step, QStringLiteral("Option1")));
         }
         const QString box = QString::fromLatin1(m.box);
-        const auto& label = control<forms::Label>(step, m.label);
+        const auto& label = requireControl<forms::Label>(step, m.label);
         QString typed;
         for (QChar key : QStringLiteral("a <b")) {
             ASSERT_TRUE(support::typeText(step, box, QString(key)));
@@ -164,7 +156,7 @@ TEST(StepsFiveToEightTest, YesAfterAColourChangeInStepOne) {
     for (int step = 1; step < 5; ++step) {
         ASSERT_TRUE(run.next(step));
     }
-    const auto& link = control<forms::Label>(run.step(5), "Label10");
+    const auto& link = requireControl<forms::Label>(run.step(5), "Label10");
     EXPECT_FALSE(link.visible());
     EXPECT_EQ(run.app.state().LinkText, QStringLiteral("Mine"));
     ASSERT_TRUE(WizardRun::choose(run.step(5), QStringLiteral("Option1")));

@@ -1,4 +1,3 @@
-#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,18 +16,11 @@
 namespace {
 
 using forms::Color;
+using support::requireControl;
 
 constexpr Color Grey = Color::rgb(192, 192, 192);
 constexpr Color Orange = Color::rgb(255, 128, 0);
 constexpr Color ButtonFace = Color::system(Color::Role::ButtonFace);
-
-template <class T> T& control(const forms::Form& window, const char* name) {
-    T* found = support::findControl<T>(window, QString::fromLatin1(name));
-    if (found == nullptr) {
-        throw std::runtime_error(name);
-    }
-    return *found;
-}
 
 // The backgrounds of step 1's panel controls that its options recolour, the panel first.
 std::vector<Color> recolouredBacks(const forms::Form& window) {
@@ -49,10 +41,10 @@ TEST(StepOneTest, ColorAfterImageBringsBackThePickedColour) {
     ASSERT_TRUE(run.walkTo(1));
     forms::Form& step = run.step(1);
     run.pickColor(255, 128, 0, QStringLiteral("#FF8000"));
-    EXPECT_EQ(control<forms::TextBox>(step, "Text2").text(), QStringLiteral("#FF8000"));
+    EXPECT_EQ(requireControl<forms::TextBox>(step, "Text2").text(), QStringLiteral("#FF8000"));
     // The activation paints what is shown; the hidden rules and author labels wait.
-    EXPECT_EQ(control<forms::PictureBox>(step, "Picture1").backColor(), Orange);
-    EXPECT_EQ(control<forms::Label>(step, "Label6").backColor(), Orange);
+    EXPECT_EQ(requireControl<forms::PictureBox>(step, "Picture1").backColor(), Orange);
+    EXPECT_EQ(requireControl<forms::Label>(step, "Label6").backColor(), Orange);
 
     ASSERT_TRUE(WizardRun::choose(step, QStringLiteral("Option2")));
     const state::WizardState& s = run.app.state();
@@ -62,16 +54,16 @@ TEST(StepOneTest, ColorAfterImageBringsBackThePickedColour) {
     EXPECT_EQ(s.SavedGreen, 128);
     EXPECT_EQ(s.SavedBlue, 0);
     EXPECT_EQ(recolouredBacks(step), allOf(ButtonFace));
-    EXPECT_TRUE(control<forms::Frame>(step, "Frame1").enabled());
-    EXPECT_FALSE(control<forms::Frame>(step, "Frame2").enabled());
+    EXPECT_TRUE(requireControl<forms::Frame>(step, "Frame1").enabled());
+    EXPECT_FALSE(requireControl<forms::Frame>(step, "Frame2").enabled());
 
     ASSERT_TRUE(WizardRun::choose(step, QStringLiteral("Option1")));
     EXPECT_EQ(s.BackgroundChoice, 1);
     EXPECT_EQ(wizard::pageColor(s), Orange);
     EXPECT_EQ(recolouredBacks(step), allOf(Orange));
-    EXPECT_FALSE(control<forms::Frame>(step, "Frame1").enabled());
-    EXPECT_TRUE(control<forms::Frame>(step, "Frame2").enabled());
-    EXPECT_EQ(control<forms::TextBox>(step, "Text2").text(), QStringLiteral("#FF8000"));
+    EXPECT_FALSE(requireControl<forms::Frame>(step, "Frame1").enabled());
+    EXPECT_TRUE(requireControl<forms::Frame>(step, "Frame2").enabled());
+    EXPECT_EQ(requireControl<forms::TextBox>(step, "Text2").text(), QStringLiteral("#FF8000"));
 }
 
 TEST(StepOneTest, ImageClickedTwiceKeepsTheSavedColour) {
@@ -101,7 +93,7 @@ TEST(StepOneTest, OptionsLeaveTheLinkLabelToTheNextActivation) {
     ASSERT_TRUE(run.walkTo(1));
     forms::Form& step = run.step(1);
     run.pickColor(255, 128, 0, QStringLiteral("#FF8000"));
-    const auto& link = control<forms::Label>(step, "Label10");
+    const auto& link = requireControl<forms::Label>(step, "Label10");
     ASSERT_EQ(link.backColor(), Orange);
     ASSERT_TRUE(WizardRun::choose(step, QStringLiteral("Option2")));
     EXPECT_EQ(link.backColor(), Orange);
@@ -127,8 +119,8 @@ TEST(StepTwoTest, SizeListItemsSetTheHeadingSize) {
     WizardRun run;
     ASSERT_TRUE(run.walkTo(2));
     forms::Form& step = run.step(2);
-    const auto& combo = control<forms::ComboBox>(step, "Combo1");
-    const auto& heading = control<forms::Label>(step, "Label6");
+    const auto& combo = requireControl<forms::ComboBox>(step, "Combo1");
+    const auto& heading = requireControl<forms::Label>(step, "Label6");
     EXPECT_DOUBLE_EQ(heading.fontSize(), 24);
     for (const Choice& choice : choices) {
         SCOPED_TRACE(choice.item);
@@ -146,16 +138,16 @@ TEST(StepTwoTest, TextTypedIntoTheSizeBoxChangesNothing) {
     ASSERT_TRUE(support::pressKey(step, QStringLiteral("Combo1"), Qt::Key_Down));
     ASSERT_TRUE(support::typeText(step, QStringLiteral("Combo1"), QStringLiteral("36")));
     ASSERT_TRUE(support::typeText(step, QStringLiteral("Text1"), QStringLiteral("Hi")));
-    EXPECT_EQ(control<forms::ComboBox>(step, "Combo1").listIndex(), -1);
+    EXPECT_EQ(requireControl<forms::ComboBox>(step, "Combo1").listIndex(), -1);
     EXPECT_EQ(run.app.state().HeadingSize, 18);
-    EXPECT_DOUBLE_EQ(control<forms::Label>(step, "Label6").fontSize(), 18);
+    EXPECT_DOUBLE_EQ(requireControl<forms::Label>(step, "Label6").fontSize(), 18);
 }
 
 TEST(StepTwoTest, CentringBoxCentresAndUncentresTheHeading) {
     WizardRun run;
     ASSERT_TRUE(run.walkTo(2));
     forms::Form& step = run.step(2);
-    const auto& heading = control<forms::Label>(step, "Label6");
+    const auto& heading = requireControl<forms::Label>(step, "Label6");
     ASSERT_TRUE(WizardRun::choose(step, QStringLiteral("Check1")));
     EXPECT_EQ(run.app.state().HeadingCentered, 1);
     EXPECT_EQ(heading.alignment(), forms::Alignment::Center);
@@ -171,7 +163,7 @@ TEST(StepTwoTest, DescriptionFollowsEveryKeyInTheChosenSize) {
     for (int down = 0; down < 5; ++down) {
         ASSERT_TRUE(support::pressKey(step, QStringLiteral("Combo1"), Qt::Key_Down));
     }
-    const auto& heading = control<forms::Label>(step, "Label6");
+    const auto& heading = requireControl<forms::Label>(step, "Label6");
     QString typed;
     for (QChar key : QStringLiteral("Ann")) {
         ASSERT_TRUE(support::typeText(step, QStringLiteral("Text1"), QString(key)));
@@ -193,20 +185,20 @@ TEST(StepTwoTest, TextAfterLeavingWithImageKeepsTheLastSize) {
         ASSERT_TRUE(support::pressKey(step, QStringLiteral("Combo1"), Qt::Key_Down));
     }
     ASSERT_TRUE(WizardRun::choose(step, QStringLiteral("Option2")));
-    EXPECT_FALSE(control<forms::Label>(step, "Label6").visible());
-    EXPECT_TRUE(control<forms::PictureBox>(step, "Picture2").visible());
-    EXPECT_FALSE(control<forms::CheckBox>(step, "Check1").enabled());
+    EXPECT_FALSE(requireControl<forms::Label>(step, "Label6").visible());
+    EXPECT_TRUE(requireControl<forms::PictureBox>(step, "Picture2").visible());
+    EXPECT_FALSE(requireControl<forms::CheckBox>(step, "Check1").enabled());
     ASSERT_TRUE(run.next(2));
     ASSERT_TRUE(run.back(3));
     ASSERT_EQ(run.app.state().HeadingSize, QString());
 
     ASSERT_TRUE(WizardRun::choose(step, QStringLiteral("Option1")));
     ASSERT_TRUE(support::typeText(step, QStringLiteral("Text1"), QStringLiteral("Hi")));
-    const auto& heading = control<forms::Label>(step, "Label6");
+    const auto& heading = requireControl<forms::Label>(step, "Label6");
     EXPECT_TRUE(heading.visible());
     EXPECT_EQ(heading.caption(), QStringLiteral("Hi"));
     EXPECT_DOUBLE_EQ(heading.fontSize(), 12);
-    EXPECT_FALSE(control<forms::PictureBox>(step, "Picture2").visible());
+    EXPECT_FALSE(requireControl<forms::PictureBox>(step, "Picture2").visible());
     EXPECT_EQ(run.app.state().HeadingChoice, 1);
 
     ASSERT_TRUE(support::pressKey(step, QStringLiteral("Combo1"), Qt::Key_Down));
@@ -219,7 +211,7 @@ TEST(StepThreeTest, OptionsShowAndHideTheRuleWithoutStoringTheAnswer) {
     WizardRun run;
     ASSERT_TRUE(run.walkTo(3));
     forms::Form& step = run.step(3);
-    const auto& rule = control<forms::PictureBox>(step, "Picture3");
+    const auto& rule = requireControl<forms::PictureBox>(step, "Picture3");
     ASSERT_TRUE(WizardRun::choose(step, QStringLiteral("Option1")));
     EXPECT_TRUE(rule.visible());
     EXPECT_EQ(rule.backColor(), Grey);
@@ -232,8 +224,8 @@ TEST(StepFourTest, TypingReachesThePreviewAndTheRecordWithEveryKey) {
     WizardRun run;
     ASSERT_TRUE(run.walkTo(4));
     forms::Form& step = run.step(4);
-    const auto& box = control<forms::TextBox>(step, "Text1");
-    const auto& preview = control<forms::TextBox>(step, "Text5");
+    const auto& box = requireControl<forms::TextBox>(step, "Text1");
+    const auto& preview = requireControl<forms::TextBox>(step, "Text5");
     auto expectMirrored = [&](const QString& text) {
         EXPECT_EQ(box.text(), text);
         EXPECT_EQ(preview.text(), text);
@@ -266,7 +258,7 @@ TEST(StepFourTest, AlignmentOptionsMoveThePreviewText) {
     WizardRun run;
     ASSERT_TRUE(run.walkTo(4));
     forms::Form& step = run.step(4);
-    const auto& preview = control<forms::TextBox>(step, "Text5");
+    const auto& preview = requireControl<forms::TextBox>(step, "Text5");
     for (const Alignment& alignment : alignments) {
         SCOPED_TRACE(alignment.option);
         ASSERT_TRUE(WizardRun::choose(step, QString::fromLatin1(alignment.option)));

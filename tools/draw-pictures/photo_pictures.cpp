@@ -28,6 +28,7 @@ const QColor signYellow(255, 204, 0);
 const QColor pineGreen(30, 70, 35);
 const QColor barkBrown(80, 55, 35);
 const QColor tileRed(176, 72, 40);
+const QColor horizonSky(178, 206, 236);
 
 // The worker on the sign, in a box of 100 x 100 units around the sign's middle: leaning
 // forward, digging with a shovel into a pile of earth.
@@ -64,7 +65,7 @@ void paintSign(QPainter& painter) {
 void paintSkyAndSea(QPainter& painter, QSizeF size, double horizon, std::mt19937& random) {
     QLinearGradient sky(0, 0, 0, horizon);
     sky.setColorAt(0, QColor(64, 120, 200));
-    sky.setColorAt(1, QColor(178, 206, 236));
+    sky.setColorAt(1, horizonSky);
     painter.fillRect(QRectF(0, 0, size.width(), horizon), sky);
     QLinearGradient sea(0, horizon, 0, size.height());
     sea.setColorAt(0, QColor(40, 96, 150));
@@ -191,6 +192,9 @@ QImage drawCoastPhoto(QSize size) {
     // Raw mt19937 output is the same on every standard library; the distributions are not.
     std::mt19937 random(photoSeed);
     QImage photo(size, QImage::Format_RGB32);
+    // The sky and the sea meet inside a row of pixels, where their antialiased edges let what
+    // lies beneath show through: the sky's colour there, never the memory's leftovers.
+    photo.fill(horizonSky);
     {
         QPainter painter(&photo);
         painter.setRenderHint(QPainter::Antialiasing);
