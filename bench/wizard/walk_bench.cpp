@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "app/wizard_app.h"
 #include "forms/check_box.h"
 #include "forms/combo_box.h"
 #include "forms/command_button.h"
@@ -30,7 +31,6 @@
 #include "wizard/form7.h"
 #include "wizard/form8.h"
 #include "wizard/step_window.h"
-#include "wizard/wizard_app.h"
 
 namespace {
 
@@ -51,9 +51,9 @@ QString describe(const forms::Color& c) {
 }
 
 // Every property of every control of the step windows that a walk could disturb.
-QStringList controlsOf(const wizard::WizardApp& app) {
+QStringList controlsOf(const app::WizardApp& app) {
     QStringList lines;
-    for (const wizard::StepWindow* window : app.stepWindows()) {
+    for (const wizard::StepWindow* window : app.wizardContext().steps) {
         for (const forms::Control* c : window->controls()) {
             QString line = window->name() + QLatin1Char('.') + c->name() +
                            QStringLiteral(" v%1 e%2 @%3,%4 ")
@@ -83,40 +83,42 @@ QStringList controlsOf(const wizard::WizardApp& app) {
     return lines;
 }
 
-int visibleStepWindows(const wizard::WizardApp& app) {
+int visibleStepWindows(const app::WizardApp& app) {
     int visible = 0;
-    for (const wizard::StepWindow* window : app.stepWindows()) {
+    for (const wizard::StepWindow* window : app.wizardContext().steps) {
         visible += window->isVisible() ? 1 : 0;
     }
     return visible;
 }
 
 // The buttons of one walk: "Next>>" from step 1 to step 8, then "<<Back" down to step 1.
-std::vector<forms::CommandButton*> walkButtons(wizard::WizardApp& app) {
-    return {app.form2().Command2, app.form3().Command2,  app.form4().Command2,
-            app.form5().Command2, app.form55().Command2, app.form6().Command2,
-            app.form7().Command2, app.form8().Command1,  app.form7().Command1,
-            app.form6().Command1, app.form55().Command3, app.form5().Command1,
-            app.form4().Command1, app.form3().Command1};
+std::vector<forms::CommandButton*> walkButtons(app::WizardApp& app) {
+    return {app.window<wizard::Form2>().Command2,  app.window<wizard::Form3>().Command2,
+            app.window<wizard::Form4>().Command2,  app.window<wizard::Form5>().Command2,
+            app.window<wizard::Form55>().Command2, app.window<wizard::Form6>().Command2,
+            app.window<wizard::Form7>().Command2,  app.window<wizard::Form8>().Command1,
+            app.window<wizard::Form7>().Command1,  app.window<wizard::Form6>().Command1,
+            app.window<wizard::Form55>().Command3, app.window<wizard::Form5>().Command1,
+            app.window<wizard::Form4>().Command1,  app.window<wizard::Form3>().Command1};
 }
 
 void BM_WalkBackAndForth(benchmark::State& state) {
     const int walks = int(state.range(0));
     for (auto _ : state) {
-        wizard::WizardApp app;
+        app::WizardApp app;
         app.runtime().setQuitAction({});
         app.start();
-        app.form10().unload();
-        Q_EMIT app.form1().Command1->Click();
+        app.window<wizard::Form10>().unload();
+        Q_EMIT app.window<wizard::Form1>().Command1->Click();
 
         // Answers of the kind a person leaves behind.
-        app.form3().Text1->setText(QStringLiteral("My Home Page"));
-        app.form3().Check1->setValue(true);
-        app.form4().Option1->setValue(true);
-        app.form5().Text1->setText(QStringLiteral("Hello\r\nworld"));
-        app.form5().Option3->setValue(true);
-        app.form55().Text2->setText(QStringLiteral("Friends"));
-        app.form8().Text1->setText(QStringLiteral("Ann Lee"));
+        app.window<wizard::Form3>().Text1->setText(QStringLiteral("My Home Page"));
+        app.window<wizard::Form3>().Check1->setValue(true);
+        app.window<wizard::Form4>().Option1->setValue(true);
+        app.window<wizard::Form5>().Text1->setText(QStringLiteral("Hello\r\nworld"));
+        app.window<wizard::Form5>().Option3->setValue(true);
+        app.window<wizard::Form55>().Text2->setText(QStringLiteral("Friends"));
+        app.window<wizard::Form8>().Text1->setText(QStringLiteral("Ann Lee"));
 
         const std::vector<forms::CommandButton*> buttons = walkButtons(app);
         for (forms::CommandButton* button : buttons) {

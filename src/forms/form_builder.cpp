@@ -22,6 +22,7 @@
 #include "forms/line.h"
 #include "forms/option_button.h"
 #include "forms/picture_box.h"
+#include "forms/picture_file.h"
 #include "forms/text_box.h"
 
 namespace forms {
@@ -74,7 +75,8 @@ void FormBuilder::setUpWindow(const FormDef& definition, FormWindow& window) {
     }
     window.setWindowTitle(definition.caption);
     if (!definition.icon.isEmpty()) {
-        window.setWindowIcon(QIcon(definition.icon));
+        window.setWindowIcon(
+            QIcon(loadPicture(definition.icon, definition.name, QStringLiteral("the icon"))));
     }
     window.setFont(toQFont(definition.font.value_or(defaultFont())));
     const QSize size(twipsToPixels(definition.width), twipsToPixels(definition.height));

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "forms/form.h"
+#include "forms/picture_file.h"
+
 namespace forms {
 namespace {
 
@@ -49,7 +52,7 @@ Image::Image(Form& form, const ControlDef& definition, QWidget* parent)
 
 void Image::setPicture(const QString& path) {
     picturePath_ = path;
-    static_cast<ImageSurface*>(widget())->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(path));
+    static_cast<ImageSurface*>(widget())->setPixmap(loadPicture(path, form().name(), name()));
 }
 
 bool Image::eventFilter(QObject* watched, QEvent* event) {

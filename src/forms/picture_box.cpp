@@ -4,6 +4,9 @@
 #include <QFrame>
 #include <QPainter>
 
+#include "forms/form.h"
+#include "forms/picture_file.h"
+
 namespace forms {
 namespace {
 
@@ -69,7 +72,7 @@ void PictureBox::applyGeometry() {
 
 void PictureBox::setPicture(const QString& path) {
     picturePath_ = path;
-    setPicture(path.isEmpty() ? QPixmap() : QPixmap(path));
+    setPicture(loadPicture(path, form().name(), name()));
     picturePath_ = path;
 }
 

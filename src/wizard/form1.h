@@ -6,7 +6,7 @@
 
 namespace wizard {
 
-class WizardApp;
+struct WizardContext;
 
 // The welcome window: loaded and shown at start, it preloads the wizard's windows, shows the
 // splash once, starts the wizard with "Yes!" and closes every window when it is unloaded.
@@ -14,7 +14,7 @@ class Form1 final : public forms::Form {
     Q_OBJECT
 
 public:
-    explicit Form1(WizardApp& app);
+    explicit Form1(WizardContext& context);
 
     forms::Ref<forms::CommandButton> Command1{this, "Command1"}; // "Yes!"
     forms::Ref<forms::CommandButton> Command2{this, "Command2"}; // "Quit"
@@ -31,7 +31,7 @@ private:
     void Command2_Click();
     void Command3_Click();
 
-    WizardApp* app_;
+    WizardContext* context_;
 };
 
 } // namespace wizard

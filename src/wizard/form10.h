@@ -6,7 +6,7 @@
 
 namespace wizard {
 
-class WizardApp;
+struct WizardContext;
 
 // The splash, shown once over the welcome window; a click on its picture or on its bare margin
 // closes it. The version label and the frame's edge take their clicks and leave it open.
@@ -14,7 +14,7 @@ class Form10 final : public forms::Form {
     Q_OBJECT
 
 public:
-    explicit Form10(WizardApp& app);
+    explicit Form10(WizardContext& context);
 
     forms::Ref<forms::PictureBox> Picture1{this, "Picture1"};
 

@@ -1,6 +1,7 @@
 #include "wizard/definitions.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
 
 namespace wizard {
 
@@ -9,8 +10,10 @@ using forms::Color;
 using forms::ControlClass;
 using forms::NoTab;
 
-const forms::FormDef& form10Definition() {
-    static const forms::FormDef definition{
+namespace {
+
+forms::FormDef makeDefinition() {
+    return {
         .name = "Form10",
         .caption = "Form10",
         .left = 3315,
@@ -26,7 +29,7 @@ const forms::FormDef& form10Definition() {
                 {.foreColor = Color::system(Color::Role::WindowText),
                  .backColor = Color::system(Color::Role::Window),
                  .appearance = Appearance::Flat,
-                 .picture = ":/pictures/splash.png"}},
+                 .picture = pictures::Splash}},
             {2, "Label1", ControlClass::Label, "Picture1", 540, 1980, 1995, 255, "Version 1.01",
                 {.font = forms::timesNewRoman(9.75),
                  .foreColor = Color::rgb(192, 255, 255),
@@ -39,6 +42,12 @@ const forms::FormDef& form10Definition() {
         },
         // clang-format on
     };
+}
+
+} // namespace
+
+const forms::FormDef& form10Definition() {
+    static const forms::FormDef definition = makeDefinition();
     return definition;
 }
 

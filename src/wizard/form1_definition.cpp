@@ -1,6 +1,7 @@
 #include "wizard/definitions.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
 
 namespace wizard {
 
@@ -8,8 +9,10 @@ using forms::Appearance;
 using forms::Color;
 using forms::ControlClass;
 
-const forms::FormDef& form1Definition() {
-    static const forms::FormDef definition{
+namespace {
+
+forms::FormDef makeDefinition() {
+    return {
         .name = "Form1",
         .caption = "Kalmora Homepage Wizard",
         .left = 1080,
@@ -17,12 +20,12 @@ const forms::FormDef& form1Definition() {
         .width = 8145,
         .height = 6000,
         .font = forms::msSansSerif(12),
-        .icon = ":/pictures/kalmora_icon.png",
+        .icon = pictures::ProgramIcon,
         .appearance = Appearance::Flat,
         // clang-format off
         .controls = {
             {0, "Picture1", ControlClass::PictureBox, "", 3600, 120, 4455, 5775, "",
-                {.picture = ":/pictures/welcome.png"}},
+                {.picture = pictures::Welcome}},
             {1, "Label2", ControlClass::Label, "", 120, 240, 3255, 2775,
                 "Welcome to the Kalmora Homepage Wizard. You will be creating your own homepage "
                 "in 8 easy steps. Absolutely no HTML knowledge required! If you want to make "
@@ -38,6 +41,12 @@ const forms::FormDef& form1Definition() {
         },
         // clang-format on
     };
+}
+
+} // namespace
+
+const forms::FormDef& form1Definition() {
+    static const forms::FormDef definition = makeDefinition();
     return definition;
 }
 

@@ -1,18 +1,20 @@
 #include "wizard/form2.h"
 
+#include "state/dialog_deliveries.h"
 #include "state/wizard_state.h"
 #include "wizard/definitions.h"
-#include "wizard/form3.h"
 #include "wizard/page_color.h"
 #include "wizard/preview.h"
-#include "wizard/wizard_app.h"
+#include "wizard/wizard_context.h"
 
 namespace wizard {
 
-Form2::Form2(WizardApp& app)
-    : StepWindow(app, form2Definition(), 1) {}
+Form2::Form2(WizardContext& context)
+    : StepWindow(context, form2Definition(), 1) {}
 
 void Form2::connectEvents() {
+    connect(Command1, &forms::CommandButton::Click, this, &Form2::Command1_Click);
+    connect(Command3, &forms::CommandButton::Click, this, &Form2::Command3_Click);
     connect(Command2, &forms::CommandButton::Click, this, &Form2::Command2_Click);
     connect(Option1, &forms::OptionButton::Click, this, &Form2::Option1_Click);
     connect(Option2, &forms::OptionButton::Click, this, &Form2::Option2_Click);
@@ -37,7 +39,7 @@ void Form2::Form_Load() {
 // A box is filled from a dialog only when that dialog has delivered a new result: a colour
 // code or address typed by hand survives coming back to the step.
 void Form2::Form_Activate() {
-    if (app().deliveries().takeColorCode()) {
+    if (context().deliveries.takeColorCode()) {
         Text2->setText(state().ColorCode);
     }
     takeDeliveredUrl(*Text1);
@@ -100,7 +102,15 @@ void Form2::CaptureStep() {
 
 void Form2::Command2_Click() {
     CaptureStep();
-    moveTo(app().form3());
+    moveForward();
+}
+
+void Form2::Command1_Click() {
+    openModal(context().colorPicker);
+}
+
+void Form2::Command3_Click() {
+    openModal(context().urlConstructor);
 }
 
 } // namespace wizard

@@ -16,7 +16,7 @@ class Form2 final : public StepWindow {
     Q_OBJECT
 
 public:
-    explicit Form2(WizardApp& app);
+    explicit Form2(WizardContext& context);
 
     forms::Ref<forms::OptionButton> Option1{this, "Option1"};    // "Color"
     forms::Ref<forms::OptionButton> Option2{this, "Option2"};    // "Image"
@@ -25,6 +25,8 @@ public:
     forms::Ref<forms::Frame> Frame1{this, "Frame1"};             // "Source File"
     forms::Ref<forms::Frame> Frame2{this, "Frame2"};             // "HEX Code"
     forms::Ref<forms::CommandButton> Command2{this, "Command2"}; // "Next>>"
+    forms::Ref<forms::CommandButton> Command1{this, "Command1"}; // "..." in "HEX Code"
+    forms::Ref<forms::CommandButton> Command3{this, "Command3"}; // "..." in "Source File"
     // The preview controls that the options recolour.
     forms::Ref<forms::PictureBox> Picture1{this, "Picture1"};
     forms::Ref<forms::PictureBox> Picture3{this, "Picture3"};
@@ -40,12 +42,14 @@ protected:
     void Form_Activate() override;
 
 private:
+    // "..." in "HEX Code": the colour picker.
+    void Command1_Click();
+    // "..." in "Source File": the URL constructor.
+    void Command3_Click();
     void CaptureStep();
     void Command2_Click();
     void Option1_Click();
     void Option2_Click();
-    // The two "..." buttons (Command1, the colour picker; Command3, the URL constructor) have
-    // no handlers yet: the dialogs they open are not part of the program so far.
 };
 
 } // namespace wizard

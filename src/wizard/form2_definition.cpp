@@ -1,6 +1,7 @@
 #include "wizard/definitions.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
 #include "wizard/preview_panel_definition.h"
 
 namespace wizard {
@@ -20,7 +21,7 @@ forms::FormDef makeDefinition() {
         .width = 8160,
         .height = 6000,
         .font = msSansSerif(12),
-        .icon = ":/pictures/kalmora_icon.png",
+        .icon = pictures::ProgramIcon,
         .appearance = forms::Appearance::Flat,
         // clang-format off
         .controls = {

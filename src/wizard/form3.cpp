@@ -4,11 +4,9 @@
 
 #include "state/wizard_state.h"
 #include "wizard/definitions.h"
-#include "wizard/form2.h"
-#include "wizard/form4.h"
 #include "wizard/page_color.h"
 #include "wizard/preview.h"
-#include "wizard/wizard_app.h"
+#include "wizard/wizard_context.h"
 
 namespace wizard {
 
@@ -19,10 +17,11 @@ constexpr std::array HeadingSizes = {24, 18, 14, 12, 10, 8};
 
 } // namespace
 
-Form3::Form3(WizardApp& app)
-    : StepWindow(app, form3Definition(), 2) {}
+Form3::Form3(WizardContext& context)
+    : StepWindow(context, form3Definition(), 2) {}
 
 void Form3::connectEvents() {
+    connect(Command3, &forms::CommandButton::Click, this, &Form3::Command3_Click);
     connect(Command1, &forms::CommandButton::Click, this, &Form3::Command1_Click);
     connect(Command2, &forms::CommandButton::Click, this, &Form3::Command2_Click);
     connect(Option1, &forms::OptionButton::Click, this, &Form3::Option1_Click);
@@ -152,12 +151,16 @@ void Form3::CaptureStep() {
 
 void Form3::Command1_Click() {
     CaptureStep();
-    moveTo(app().form2());
+    moveBack();
 }
 
 void Form3::Command2_Click() {
     CaptureStep();
-    moveTo(app().form4());
+    moveForward();
+}
+
+void Form3::Command3_Click() {
+    openModal(context().urlConstructor);
 }
 
 } // namespace wizard

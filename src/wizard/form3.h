@@ -18,7 +18,7 @@ class Form3 final : public StepWindow {
     Q_OBJECT
 
 public:
-    explicit Form3(WizardApp& app);
+    explicit Form3(WizardContext& context);
 
     forms::Ref<forms::OptionButton> Option1{this, "Option1"};    // "Text"
     forms::Ref<forms::OptionButton> Option2{this, "Option2"};    // "Image"
@@ -34,6 +34,7 @@ public:
     forms::Ref<forms::PictureBox> Picture2{this, "Picture2"};    // the preview's banner picture
     forms::Ref<forms::CommandButton> Command1{this, "Command1"}; // "<<Back"
     forms::Ref<forms::CommandButton> Command2{this, "Command2"}; // "Next>>"
+    forms::Ref<forms::CommandButton> Command3{this, "Command3"}; // "..." in "Source File"
 
 protected:
     void connectEvents() override;
@@ -41,6 +42,8 @@ protected:
     void Form_Activate() override;
 
 private:
+    // "..." in "Source File": the URL constructor.
+    void Command3_Click();
     void CaptureStep();
     void Command1_Click();
     void Command2_Click();
@@ -53,8 +56,6 @@ private:
     void Text1_KeyPress(int keyAscii);
     // The heading label follows the description box in the chosen size.
     void showHeadingText();
-    // "..." (Command3, the URL constructor) has no handler yet: the dialog is not part of the
-    // program so far.
 };
 
 } // namespace wizard

@@ -1,6 +1,8 @@
 #include "wizard/definitions.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
+#include "wizard/navigation_buttons.h"
 #include "wizard/preview_panel_definition.h"
 
 namespace wizard {
@@ -20,7 +22,7 @@ forms::FormDef makeDefinition() {
         .width = 8190,
         .height = 6015,
         .font = msSansSerif(12),
-        .icon = ":/pictures/kalmora_icon.png",
+        .icon = pictures::ProgramIcon,
         .appearance = forms::Appearance::Flat,
         // clang-format off
         .controls = {
@@ -54,8 +56,8 @@ forms::FormDef makeDefinition() {
             {13, "Label11", ControlClass::Label, "Frame1", 120, 360, 1095, 255, "Description",
                 {.font = msSansSerif(9.75)}},
             // Navigation.
-            {7, "Command1", ControlClass::CommandButton, "", 240, 5280, 1455, 375, "<<Back"},
-            {8, "Command2", ControlClass::CommandButton, "", 1800, 5280, 1455, 375, "Next>>"},
+            backButton(7),
+            forwardButton(8),
         },
         // clang-format on
     };

@@ -2,16 +2,14 @@
 
 #include "state/wizard_state.h"
 #include "wizard/definitions.h"
-#include "wizard/form3.h"
-#include "wizard/form5.h"
 #include "wizard/page_color.h"
 #include "wizard/preview.h"
-#include "wizard/wizard_app.h"
+#include "wizard/wizard_context.h"
 
 namespace wizard {
 
-Form4::Form4(WizardApp& app)
-    : StepWindow(app, form4Definition(), 3) {}
+Form4::Form4(WizardContext& context)
+    : StepWindow(context, form4Definition(), 3) {}
 
 void Form4::connectEvents() {
     connect(Command1, &forms::CommandButton::Click, this, &Form4::Command1_Click);
@@ -52,12 +50,12 @@ void Form4::CaptureStep() {
 
 void Form4::Command1_Click() {
     CaptureStep();
-    moveTo(app().form3());
+    moveBack();
 }
 
 void Form4::Command2_Click() {
     CaptureStep();
-    moveTo(app().form5());
+    moveForward();
 }
 
 } // namespace wizard

@@ -13,7 +13,7 @@ class Form4 final : public StepWindow {
     Q_OBJECT
 
 public:
-    explicit Form4(WizardApp& app);
+    explicit Form4(WizardContext& context);
 
     forms::Ref<forms::OptionButton> Option1{this, "Option1"};    // "Yes"
     forms::Ref<forms::OptionButton> Option2{this, "Option2"};    // "No"

@@ -1,6 +1,8 @@
 #include "wizard/definitions.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
+#include "wizard/navigation_buttons.h"
 #include "wizard/preview_panel_definition.h"
 
 namespace wizard {
@@ -22,7 +24,7 @@ forms::FormDef makeDefinition() {
         .width = 8160,
         .height = 6030,
         .font = msSansSerif(12, false, true),
-        .icon = ":/pictures/kalmora_icon.png",
+        .icon = pictures::ProgramIcon,
         .appearance = forms::Appearance::Flat,
         // clang-format off
         .controls = {
@@ -34,10 +36,8 @@ forms::FormDef makeDefinition() {
             {2, "Option2", ControlClass::OptionButton, "", 240, 2880, 855, 300, "No",
                 {.font = msSansSerif(12), .value = true}},
             // Navigation.
-            {3, "Command1", ControlClass::CommandButton, "", 240, 5280, 1455, 375, "<<Back",
-                {.font = msSansSerif(12)}},
-            {4, "Command2", ControlClass::CommandButton, "", 1800, 5280, 1455, 375, "Next>>",
-                {.font = msSansSerif(12)}},
+            backButton(3, "Command1", {.font = msSansSerif(12)}),
+            forwardButton(4, "Next>>", {.font = msSansSerif(12)}),
         },
         // clang-format on
     };

@@ -2,18 +2,17 @@
 
 #include "state/wizard_state.h"
 #include "wizard/definitions.h"
-#include "wizard/form4.h"
-#include "wizard/form55.h"
 #include "wizard/page_color.h"
 #include "wizard/preview.h"
-#include "wizard/wizard_app.h"
+#include "wizard/wizard_context.h"
 
 namespace wizard {
 
-Form5::Form5(WizardApp& app)
-    : StepWindow(app, form5Definition(), 4) {}
+Form5::Form5(WizardContext& context)
+    : StepWindow(context, form5Definition(), 4) {}
 
 void Form5::connectEvents() {
+    connect(Command3, &forms::CommandButton::Click, this, &Form5::Command3_Click);
     connect(Command1, &forms::CommandButton::Click, this, &Form5::Command1_Click);
     connect(Command2, &forms::CommandButton::Click, this, &Form5::Command2_Click);
     connect(Option1, &forms::OptionButton::Click, this, &Form5::Option1_Click);
@@ -86,12 +85,16 @@ void Form5::CaptureStep() {
 
 void Form5::Command1_Click() {
     CaptureStep();
-    moveTo(app().form4());
+    moveBack();
 }
 
 void Form5::Command2_Click() {
     CaptureStep();
-    moveTo(app().form55());
+    moveForward();
+}
+
+void Form5::Command3_Click() {
+    openModal(context().textImporter);
 }
 
 } // namespace wizard

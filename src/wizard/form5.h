@@ -13,7 +13,7 @@ class Form5 final : public StepWindow {
     Q_OBJECT
 
 public:
-    explicit Form5(WizardApp& app);
+    explicit Form5(WizardContext& context);
 
     forms::Ref<forms::TextBox> Text1{this, "Text1"};             // the content box
     forms::Ref<forms::OptionButton> Option1{this, "Option1"};    // "Left"
@@ -21,6 +21,7 @@ public:
     forms::Ref<forms::OptionButton> Option3{this, "Option3"};    // "Right"
     forms::Ref<forms::CommandButton> Command1{this, "Command1"}; // "<<Back"
     forms::Ref<forms::CommandButton> Command2{this, "Command2"}; // "Next>>"
+    forms::Ref<forms::CommandButton> Command3{this, "Command3"}; // "Import From Text File"
     forms::Ref<forms::TextBox> Text5{this, "Text5"};             // the preview's text box
 
 protected:
@@ -29,6 +30,8 @@ protected:
     void Form_Activate() override;
 
 private:
+    // "Import From Text File": the text importer, which puts the file's text into Text1.
+    void Command3_Click();
     void CaptureStep();
     void Command1_Click();
     void Command2_Click();
@@ -40,8 +43,6 @@ private:
     void Text1_KeyPress(int keyAscii);
     // Moves the preview text box to the left edge of an alignment (1, 2, 3).
     void alignContent(int choice);
-    // "Import From Text File" (Command3, the text importer) has no handler yet: the dialog is
-    // not part of the program so far.
 };
 
 } // namespace wizard

@@ -2,17 +2,16 @@
 
 #include "state/wizard_state.h"
 #include "wizard/definitions.h"
-#include "wizard/form5.h"
-#include "wizard/form6.h"
 #include "wizard/preview.h"
-#include "wizard/wizard_app.h"
+#include "wizard/wizard_context.h"
 
 namespace wizard {
 
-Form55::Form55(WizardApp& app)
-    : StepWindow(app, form55Definition(), 5) {}
+Form55::Form55(WizardContext& context)
+    : StepWindow(context, form55Definition(), 5) {}
 
 void Form55::connectEvents() {
+    connect(Command1, &forms::CommandButton::Click, this, &Form55::Command1_Click);
     connect(Command3, &forms::CommandButton::Click, this, &Form55::Command3_Click);
     connect(Command2, &forms::CommandButton::Click, this, &Form55::Command2_Click);
     connect(Option1, &forms::OptionButton::Click, this, &Form55::Option1_Click);
@@ -91,12 +90,16 @@ void Form55::CaptureStep() {
 
 void Form55::Command3_Click() {
     CaptureStep();
-    moveTo(app().form5());
+    moveBack();
 }
 
 void Form55::Command2_Click() {
     CaptureStep();
-    moveTo(app().form6());
+    moveForward();
+}
+
+void Form55::Command1_Click() {
+    openModal(context().urlConstructor);
 }
 
 } // namespace wizard

@@ -15,7 +15,7 @@ class Form55 final : public StepWindow {
     Q_OBJECT
 
 public:
-    explicit Form55(WizardApp& app);
+    explicit Form55(WizardContext& context);
 
     forms::Ref<forms::OptionButton> Option1{this, "Option1"};    // "Yes"
     forms::Ref<forms::OptionButton> Option2{this, "Option2"};    // "No"
@@ -23,6 +23,7 @@ public:
     forms::Ref<forms::TextBox> Text2{this, "Text2"};             // "Description Of Link"
     forms::Ref<forms::CommandButton> Command3{this, "Command3"}; // "<<Back"
     forms::Ref<forms::CommandButton> Command2{this, "Command2"}; // "Next>>"
+    forms::Ref<forms::CommandButton> Command1{this, "Command1"}; // "..."
     forms::Ref<forms::Frame> Frame1{this, "Frame1"};             // "Target URL"
     forms::Ref<forms::Frame> Frame2{this, "Frame2"};             // "Description Of Link"
     forms::Ref<forms::Label> Label10{this, "Label10"};           // the preview's link label
@@ -33,6 +34,8 @@ protected:
     void Form_Activate() override;
 
 private:
+    // "...": the URL constructor.
+    void Command1_Click();
     void CaptureStep();
     void Command3_Click();
     void Command2_Click();
@@ -43,8 +46,6 @@ private:
     void Text2_KeyPress(int keyAscii);
     // The link label shows the whole description as it stands.
     void mirrorDescription();
-    // "..." (Command1, the URL constructor) has no handler yet: the dialog is not part of the
-    // program so far.
 };
 
 } // namespace wizard

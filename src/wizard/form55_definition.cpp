@@ -1,6 +1,8 @@
 #include "wizard/definitions.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
+#include "wizard/navigation_buttons.h"
 #include "wizard/preview_panel_definition.h"
 
 namespace wizard {
@@ -20,7 +22,7 @@ forms::FormDef makeDefinition() {
         .width = 8160,
         .height = 6000,
         .font = msSansSerif(12),
-        .icon = ":/pictures/kalmora_icon.png",
+        .icon = pictures::ProgramIcon,
         .appearance = forms::Appearance::Flat,
         // clang-format off
         .controls = {
@@ -42,8 +44,8 @@ forms::FormDef makeDefinition() {
             {15, "Frame2", ControlClass::Frame, "", 120, 1560, 3255, 855,
                 "Description Of Link"},
             // Navigation.
-            {5, "Command3", ControlClass::CommandButton, "", 240, 5280, 1455, 375, "<<Back"},
-            {6, "Command2", ControlClass::CommandButton, "", 1800, 5280, 1455, 375, "Next>>"},
+            backButton(5, "Command3"),
+            forwardButton(6),
         },
         // clang-format on
     };

@@ -2,17 +2,16 @@
 
 #include "state/wizard_state.h"
 #include "wizard/definitions.h"
-#include "wizard/form55.h"
-#include "wizard/form7.h"
 #include "wizard/preview.h"
-#include "wizard/wizard_app.h"
+#include "wizard/wizard_context.h"
 
 namespace wizard {
 
-Form6::Form6(WizardApp& app)
-    : StepWindow(app, form6Definition(), 6) {}
+Form6::Form6(WizardContext& context)
+    : StepWindow(context, form6Definition(), 6) {}
 
 void Form6::connectEvents() {
+    connect(Command3, &forms::CommandButton::Click, this, &Form6::Command3_Click);
     connect(Command1, &forms::CommandButton::Click, this, &Form6::Command1_Click);
     connect(Command2, &forms::CommandButton::Click, this, &Form6::Command2_Click);
     connect(Option1, &forms::OptionButton::Click, this, &Form6::Option1_Click);
@@ -60,12 +59,16 @@ void Form6::CaptureStep() {
 
 void Form6::Command1_Click() {
     CaptureStep();
-    moveTo(app().form55());
+    moveBack();
 }
 
 void Form6::Command2_Click() {
     CaptureStep();
-    moveTo(app().form7());
+    moveForward();
+}
+
+void Form6::Command3_Click() {
+    openModal(context().urlConstructor);
 }
 
 } // namespace wizard

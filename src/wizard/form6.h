@@ -15,13 +15,14 @@ class Form6 final : public StepWindow {
     Q_OBJECT
 
 public:
-    explicit Form6(WizardApp& app);
+    explicit Form6(WizardContext& context);
 
     forms::Ref<forms::OptionButton> Option1{this, "Option1"};    // "Yes"
     forms::Ref<forms::OptionButton> Option2{this, "Option2"};    // "No"
     forms::Ref<forms::TextBox> Text1{this, "Text1"};             // "Source File"
     forms::Ref<forms::CommandButton> Command1{this, "Command1"}; // "<<Back"
     forms::Ref<forms::CommandButton> Command2{this, "Command2"}; // "Next>>"
+    forms::Ref<forms::CommandButton> Command3{this, "Command3"}; // "..."
     forms::Ref<forms::Frame> Frame1{this, "Frame1"};             // "Source File"
     forms::Ref<forms::PictureBox> Picture5{this, "Picture5"};    // the preview's placeholder
 
@@ -31,13 +32,13 @@ protected:
     void Form_Activate() override;
 
 private:
+    // "...": the URL constructor.
+    void Command3_Click();
     void CaptureStep();
     void Command1_Click();
     void Command2_Click();
     void Option1_Click();
     void Option2_Click();
-    // "..." (Command3, the URL constructor) has no handler yet: the dialog is not part of the
-    // program so far.
 };
 
 } // namespace wizard

@@ -1,6 +1,8 @@
 #include "wizard/definitions.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
+#include "wizard/navigation_buttons.h"
 #include "wizard/preview_panel_definition.h"
 
 namespace wizard {
@@ -20,7 +22,7 @@ forms::FormDef makeDefinition() {
         .width = 8130,
         .height = 6000,
         .font = msSansSerif(12),
-        .icon = ":/pictures/kalmora_icon.png",
+        .icon = pictures::ProgramIcon,
         .appearance = forms::Appearance::Flat,
         // clang-format off
         .controls = {
@@ -38,8 +40,8 @@ forms::FormDef makeDefinition() {
             {7, "Frame1", ControlClass::Frame, "", 120, 1800, 3375, 855, "Source File",
                 {.enabled = false}},
             // Navigation.
-            {4, "Command1", ControlClass::CommandButton, "", 240, 5280, 1455, 375, "<<Back"},
-            {5, "Command2", ControlClass::CommandButton, "", 1800, 5280, 1455, 375, "Next>>"},
+            backButton(4),
+            forwardButton(5),
         },
         // clang-format on
     };

@@ -2,17 +2,16 @@
 
 #include "state/wizard_state.h"
 #include "wizard/definitions.h"
-#include "wizard/form6.h"
-#include "wizard/form8.h"
 #include "wizard/preview.h"
-#include "wizard/wizard_app.h"
+#include "wizard/wizard_context.h"
 
 namespace wizard {
 
-Form7::Form7(WizardApp& app)
-    : StepWindow(app, form7Definition(), 7) {}
+Form7::Form7(WizardContext& context)
+    : StepWindow(context, form7Definition(), 7) {}
 
 void Form7::connectEvents() {
+    connect(Command3, &forms::CommandButton::Click, this, &Form7::Command3_Click);
     connect(Command1, &forms::CommandButton::Click, this, &Form7::Command1_Click);
     connect(Command2, &forms::CommandButton::Click, this, &Form7::Command2_Click);
     connect(Option1, &forms::OptionButton::Click, this, &Form7::Option1_Click);
@@ -73,12 +72,16 @@ void Form7::CaptureStep() {
 
 void Form7::Command1_Click() {
     CaptureStep();
-    moveTo(app().form6());
+    moveBack();
 }
 
 void Form7::Command2_Click() {
     CaptureStep();
-    moveTo(app().form8());
+    moveForward();
+}
+
+void Form7::Command3_Click() {
+    openModal(context().urlConstructor);
 }
 
 } // namespace wizard

@@ -16,7 +16,7 @@ class Form7 final : public StepWindow {
     Q_OBJECT
 
 public:
-    explicit Form7(WizardApp& app);
+    explicit Form7(WizardContext& context);
 
     forms::Ref<forms::OptionButton> Option1{this, "Option1"};    // "Yes"
     forms::Ref<forms::OptionButton> Option2{this, "Option2"};    // "No"
@@ -25,6 +25,7 @@ public:
     forms::Ref<forms::TextBox> Text3{this, "Text3"};             // "Height"
     forms::Ref<forms::CommandButton> Command1{this, "Command1"}; // "<<Back"
     forms::Ref<forms::CommandButton> Command2{this, "Command2"}; // "Next>>"
+    forms::Ref<forms::CommandButton> Command3{this, "Command3"}; // "..."
     forms::Ref<forms::Frame> Frame1{this, "Frame1"};             // "Source File"
     forms::Ref<forms::Label> Label2{this, "Label2"};             // "Width"
     forms::Ref<forms::Label> Label3{this, "Label3"};             // "Height"
@@ -38,14 +39,14 @@ protected:
     void Form_Activate() override;
 
 private:
+    // "...": the URL constructor.
+    void Command3_Click();
     void CaptureStep();
     void Command1_Click();
     void Command2_Click();
     void Option1_Click();
     void Option2_Click();
     void enableLabels(bool enabled);
-    // "..." (Command3, the URL constructor) has no handler yet: the dialog is not part of the
-    // program so far.
 };
 
 } // namespace wizard

@@ -1,6 +1,8 @@
 #include "wizard/definitions.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
+#include "wizard/navigation_buttons.h"
 #include "wizard/preview_panel_definition.h"
 
 namespace wizard {
@@ -20,7 +22,7 @@ forms::FormDef makeDefinition() {
         .width = 8130,
         .height = 5985,
         .font = msSansSerif(12),
-        .icon = ":/pictures/kalmora_icon.png",
+        .icon = pictures::ProgramIcon,
         .appearance = forms::Appearance::Flat,
         // clang-format off
         .controls = {
@@ -53,8 +55,8 @@ forms::FormDef makeDefinition() {
             {20, "Label8", ControlClass::Label, "Frame1", 2640, 1320, 615, 375, "pixels",
                 {.enabled = false}},
             // Navigation.
-            {6, "Command1", ControlClass::CommandButton, "", 240, 5280, 1455, 375, "<<Back"},
-            {7, "Command2", ControlClass::CommandButton, "", 1800, 5280, 1455, 375, "Next>>"},
+            backButton(6),
+            forwardButton(7),
         },
         // clang-format on
     };

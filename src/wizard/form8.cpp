@@ -1,18 +1,16 @@
 #include "wizard/form8.h"
 
-#include "state/htmlsave.h"
 #include "state/page_builder.h"
 #include "state/wizard_state.h"
 #include "wizard/definitions.h"
-#include "wizard/form7.h"
 #include "wizard/page_color.h"
 #include "wizard/preview.h"
-#include "wizard/wizard_app.h"
+#include "wizard/wizard_context.h"
 
 namespace wizard {
 
-Form8::Form8(WizardApp& app)
-    : StepWindow(app, form8Definition(), 8) {}
+Form8::Form8(WizardContext& context)
+    : StepWindow(context, form8Definition(), 8) {}
 
 void Form8::connectEvents() {
     connect(Command1, &forms::CommandButton::Click, this, &Form8::Command1_Click);
@@ -119,7 +117,7 @@ void Form8::CaptureStep() {
 
 void Form8::Command1_Click() {
     CaptureStep();
-    moveTo(app().form7());
+    moveBack();
 }
 
 // "Finish!": the save window never leads back to the steps, so the line breaks of the text
@@ -127,7 +125,7 @@ void Form8::Command1_Click() {
 void Form8::Command2_Click() {
     CaptureStep();
     state::ConvertLineBreaks(state());
-    moveTo(app().htmlsave());
+    moveForward();
 }
 
 } // namespace wizard

@@ -16,7 +16,7 @@ class Form8 final : public StepWindow {
     Q_OBJECT
 
 public:
-    explicit Form8(WizardApp& app);
+    explicit Form8(WizardContext& context);
 
     forms::Ref<forms::OptionButton> Option1{this, "Option1"};    // "Yes"
     forms::Ref<forms::OptionButton> Option2{this, "Option2"};    // "No"

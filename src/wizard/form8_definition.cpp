@@ -1,6 +1,8 @@
 #include "wizard/definitions.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
+#include "wizard/navigation_buttons.h"
 #include "wizard/preview_panel_definition.h"
 
 namespace wizard {
@@ -20,7 +22,7 @@ forms::FormDef makeDefinition() {
         .width = 8130,
         .height = 5985,
         .font = msSansSerif(12),
-        .icon = ":/pictures/kalmora_icon.png",
+        .icon = pictures::ProgramIcon,
         .appearance = forms::Appearance::Flat,
         // clang-format off
         .controls = {
@@ -44,8 +46,8 @@ forms::FormDef makeDefinition() {
             {9, "Label13", ControlClass::Label, "Frame1", 120, 960, 735, 255, "E-Mail",
                 {.enabled = false}},
             // Navigation.
-            {4, "Command1", ControlClass::CommandButton, "", 240, 5280, 1455, 375, "<<Back"},
-            {5, "Command2", ControlClass::CommandButton, "", 1800, 5280, 1455, 375, "Finish!"},
+            backButton(4),
+            forwardButton(5, "Finish!"),
         },
         // clang-format on
     };

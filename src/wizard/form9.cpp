@@ -2,12 +2,13 @@
 
 #include "forms/runtime.h"
 #include "wizard/definitions.h"
-#include "wizard/wizard_app.h"
+#include "wizard/wizard_context.h"
 
 namespace wizard {
 
-Form9::Form9(WizardApp& app)
-    : forms::Form(app.runtime(), form9Definition()) {}
+Form9::Form9(WizardContext& context)
+    : forms::Form(context.runtime, form9Definition())
+    , context_(&context) {}
 
 void Form9::connectEvents() {
     connect(Command1, &forms::CommandButton::Click, this, &Form9::Command1_Click);
@@ -20,7 +21,7 @@ void Form9::Command1_Click() {
 }
 
 void Form9::Command2_Click() {
-    // Shows the products window Form13 modally, once that window exists.
+    openModal(context_->products);
 }
 
 } // namespace wizard

@@ -1,6 +1,7 @@
 #include "wizard/definitions.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
 
 namespace wizard {
 
@@ -15,10 +16,8 @@ forms::ControlSettings downloadAddress() {
     return {.font = msSansSerif(12, false, true), .foreColor = Color::rgb(0, 0, 255)};
 }
 
-} // namespace
-
-const forms::FormDef& form9Definition() {
-    static const forms::FormDef definition{
+forms::FormDef makeDefinition() {
+    return {
         .name = "Form9",
         .caption = "Homepage Complete",
         .left = 1140,
@@ -26,7 +25,7 @@ const forms::FormDef& form9Definition() {
         .width = 7320,
         .height = 4680,
         .font = msSansSerif(12),
-        .icon = ":/pictures/kalmora_icon.png",
+        .icon = pictures::ProgramIcon,
         .appearance = forms::Appearance::Flat,
         // clang-format off
         .controls = {
@@ -51,6 +50,12 @@ const forms::FormDef& form9Definition() {
         },
         // clang-format on
     };
+}
+
+} // namespace
+
+const forms::FormDef& form9Definition() {
+    static const forms::FormDef definition = makeDefinition();
     return definition;
 }
 

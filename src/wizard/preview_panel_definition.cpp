@@ -1,5 +1,8 @@
 #include "wizard/preview_panel_definition.h"
 
+#include "forms/definition.h"
+#include "resources/pictures.h"
+
 namespace wizard {
 
 using forms::Appearance;
@@ -38,7 +41,7 @@ void appendPreviewPanel(std::vector<forms::ControlDef>& controls, const PreviewP
              .visible = false,
              .border = Border::None,
              .appearance = Appearance::Flat,
-             .picture = ":/pictures/banner.png"}},
+             .picture = pictures::Banner}},
         {tabs.picture3, "Picture3", ControlClass::PictureBox, "Picture1", 120, 960, 4215, 255, "",
             {.backColor = PanelGrey,
              .visible = false,
@@ -68,13 +71,13 @@ void appendPreviewPanel(std::vector<forms::ControlDef>& controls, const PreviewP
              .visible = false,
              .border = Border::None,
              .appearance = Appearance::Flat,
-             .picture = ":/pictures/image_placeholder.png"}},
+             .picture = pictures::ImagePlaceholder}},
         {tabs.picture6, "Picture6", ControlClass::PictureBox, "Picture1", 2400, 3720, 765, 765, "",
             {.backColor = PanelGrey,
              .visible = false,
              .border = Border::None,
              .appearance = Appearance::Flat,
-             .picture = ":/pictures/media_placeholder.png"}},
+             .picture = pictures::MediaPlaceholder}},
         {tabs.picture4, "Picture4", ControlClass::PictureBox, "Picture1", 120, 4680, 4215, 255, "",
             {.backColor = PanelGrey,
              .enabled = variant.picture4Enabled,

@@ -12,26 +12,28 @@ struct WizardState;
 
 namespace wizard {
 
-class WizardApp;
+struct WizardContext;
 
-// What the eight step windows share: their step number, the move to a neighbour and what
+// What the eight step windows share: their step number, the moves to their neighbours and what
 // closing one of them does. Each step window stores its own answers (CaptureStep) and draws
 // its own activation.
 class StepWindow : public forms::Form {
     Q_OBJECT
 
 public:
-    StepWindow(WizardApp& app, const forms::FormDef& definition, int stepNumber);
+    StepWindow(WizardContext& context, const forms::FormDef& definition, int stepNumber);
 
     // 1 to 8 in step order.
     int stepNumber() const { return stepNumber_; }
 
 protected:
-    WizardApp& app() const { return *app_; }
+    WizardContext& context() const { return *context_; }
     state::WizardState& state() const;
 
-    // Hides this window and shows the target modally; the caller does nothing afterwards.
-    void moveTo(forms::Form& target);
+    // "<<Back" and "Next>>": hide this window and show the previous or the next step window
+    // modally (after the last step, the save window); the caller does nothing afterwards.
+    void moveBack();
+    void moveForward();
     // Item 1 of the activation of a step with a URL box: the URL constructor's result for
     // this step replaces the box's text, but only when the constructor has delivered a new
     // one since the box was last filled from it; otherwise what the user typed stays.
@@ -44,7 +46,9 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
-    WizardApp* app_;
+    void moveTo(forms::Form* target);
+
+    WizardContext* context_;
     int stepNumber_;
 };
 

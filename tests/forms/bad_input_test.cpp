@@ -127,3 +127,34 @@ TEST_F(BadInputTest, WindowDestroyedWhileItsLevelIsOpenLeavesTheRuntimeSound) {
 }
 
 } // namespace
+
+namespace {
+
+// A misspelt picture or icon path is a fault of the program, found at the window's first
+// load with the names that lead to it, not an empty place on the screen.
+TEST(MissingPictureTest, APictureThatIsNotThereStopsTheProgramWithItsNames) {
+    forms::Runtime runtime;
+    QStringList log;
+    LoggingForm picture(
+        runtime,
+        LoggingForm::definition(QStringLiteral("FormP"),
+                                {{0,
+                                  QStringLiteral("Image1"),
+                                  ControlClass::Image,
+                                  {},
+                                  0,
+                                  0,
+                                  300,
+                                  300,
+                                  {},
+                                  {.picture = QStringLiteral(":/pictures/no_such_picture.png")}}}),
+        log);
+    EXPECT_DEATH(picture.load(), "FormP: Image1 names the picture :/pictures/no_such_picture.png");
+
+    forms::FormDef iconDefinition = LoggingForm::definition(QStringLiteral("FormI"));
+    iconDefinition.icon = QStringLiteral(":/pictures/no_such_icon.png");
+    LoggingForm icon(runtime, std::move(iconDefinition), log);
+    EXPECT_DEATH(icon.load(), "FormI: the icon names the picture :/pictures/no_such_icon.png");
+}
+
+} // namespace

@@ -11,7 +11,7 @@
 
 #include "forms/dir_list_box.h"
 #include "forms/runtime.h"
-#include "state/htmlsave.h"
+#include "save/htmlsave.h"
 #include "state/wizard_state.h"
 #include "support/form_driver.h"
 #include "wizard/form9.h"
@@ -85,7 +85,7 @@ protected:
     // Now" writes the page under the name the window proposes.
     void finishAndSave() {
         ASSERT_TRUE(run.next(8));
-        state::htmlsave& save = run.app.htmlsave();
+        save::htmlsave& save = run.app.window<save::htmlsave>();
         ASSERT_TRUE(save.isVisible());
         ASSERT_TRUE(save.Dir1->setPath(QDir::cleanPath(disk.path())));
         ASSERT_TRUE(support::click(save, QStringLiteral("Command1")));
@@ -99,7 +99,7 @@ protected:
     // The completion window is all that is left; "Done" ends the program.
     void expectDoneEndsTheProgram() {
         EXPECT_EQ(run.visibleWindows(), QStringList({"Form9"}));
-        ASSERT_TRUE(support::click(run.app.form9(), QStringLiteral("Command1")));
+        ASSERT_TRUE(support::click(run.app.window<wizard::Form9>(), QStringLiteral("Command1")));
         EXPECT_TRUE(run.app.runtime().hasEnded());
         EXPECT_EQ(run.probe.quits(), 1);
     }
@@ -136,7 +136,7 @@ TEST_F(BackboneTest, EveryAnswerTypedAndChosenSavesThePageWithEverySection) {
     ASSERT_TRUE(type(1, "Text2", "#FF8000"));
     ASSERT_TRUE(run.next(1));
     ASSERT_TRUE(run.back(2));
-    ASSERT_EQ(run.app.form2().Text2->text(), QStringLiteral("#FF8000"));
+    ASSERT_EQ(run.app.window<wizard::Form2>().Text2->text(), QStringLiteral("#FF8000"));
     ASSERT_TRUE(run.next(1));
     // Step 2: a centred text heading.
     ASSERT_TRUE(type(2, "Text1", "Welcome"));

@@ -26,7 +26,7 @@ TEST(CloseAllTest, QuitUnloadsTheCloseAllListInOrderAndEndsTheProgram) {
     WizardRun run;
     ASSERT_TRUE(run.startAndCloseSplash());
     run.events.clear();
-    ASSERT_TRUE(support::click(run.app.form1(), QStringLiteral("Command2")));
+    ASSERT_TRUE(support::click(run.app.window<wizard::Form1>(), QStringLiteral("Command2")));
     expectEnded(run, quitUnloads);
 }
 
@@ -34,7 +34,7 @@ TEST(CloseAllTest, TheWelcomeWindowsCloseBoxDoesWhatQuitDoes) {
     WizardRun run;
     ASSERT_TRUE(run.startAndCloseSplash());
     run.events.clear();
-    ASSERT_TRUE(support::pressCloseBox(run.app.form1()));
+    ASSERT_TRUE(support::pressCloseBox(run.app.window<wizard::Form1>()));
     expectEnded(run, quitUnloads);
 }
 

@@ -17,16 +17,16 @@ bool reachCompletion(WizardRun& run) {
     if (!run.walkTo(8) || !run.next(8)) {
         return false;
     }
-    run.app.form1().unload();
-    run.app.form8().unload();
-    run.app.form9().showModal();
+    run.app.window<wizard::Form1>().unload();
+    run.app.window<wizard::Form8>().unload();
+    run.app.window<wizard::Form9>().showModal();
     return run.visibleWindows() == QStringList({"Form9"});
 }
 
 TEST(CompletionTest, DoneEndsTheProgramAtOnce) {
     WizardRun run;
     ASSERT_TRUE(reachCompletion(run));
-    ASSERT_TRUE(support::click(run.app.form9(), QStringLiteral("Command1")));
+    ASSERT_TRUE(support::click(run.app.window<wizard::Form9>(), QStringLiteral("Command1")));
     EXPECT_EQ(run.probe.quits(), 1);
     EXPECT_TRUE(run.app.runtime().hasEnded());
     EXPECT_TRUE(run.visibleWindows().isEmpty());
@@ -35,8 +35,8 @@ TEST(CompletionTest, DoneEndsTheProgramAtOnce) {
 TEST(CompletionTest, TheCloseBoxEndsTheProgramOnceTheWaitingHandlersHaveReturned) {
     WizardRun run;
     ASSERT_TRUE(reachCompletion(run));
-    ASSERT_TRUE(support::pressCloseBox(run.app.form9()));
-    EXPECT_FALSE(run.app.form9().isLoaded());
+    ASSERT_TRUE(support::pressCloseBox(run.app.window<wizard::Form9>()));
+    EXPECT_FALSE(run.app.window<wizard::Form9>().isLoaded());
     EXPECT_TRUE(run.visibleWindows().isEmpty());
     EXPECT_TRUE(support::waitFor([&] { return run.probe.quits() == 1; }));
 }
@@ -47,11 +47,12 @@ TEST(CompletionTest, TheDownloadAddressesAreTwoHttpAndOneFtpAddressOnTheExampleD
     const QStringList schemes = {"http://", "http://", "ftp://"};
     const QStringList labels = {"Label2", "Label3", "Label4"};
     for (int i = 0; i < 3; ++i) {
-        auto* label = support::findControl<forms::Label>(run.app.form9(), labels[i]);
+        auto* label =
+            support::findControl<forms::Label>(run.app.window<wizard::Form9>(), labels[i]);
         ASSERT_NE(label, nullptr);
         EXPECT_TRUE(label->caption().startsWith(schemes[i])) << qPrintable(label->caption());
         EXPECT_TRUE(label->caption().contains(QStringLiteral(".example/")));
-        ASSERT_TRUE(support::click(run.app.form9(), labels[i]));
+        ASSERT_TRUE(support::click(run.app.window<wizard::Form9>(), labels[i]));
     }
     // The addresses are plain labels: clicking them does nothing.
     EXPECT_EQ(run.visibleWindows(), QStringList({"Form9"}));

@@ -9,7 +9,7 @@
 #include "forms/form.h"
 #include "forms/label.h"
 #include "forms/runtime.h"
-#include "state/htmlsave.h"
+#include "save/htmlsave.h"
 #include "state/wizard_state.h"
 #include "support/form_driver.h"
 #include "wizard/form3.h"
@@ -258,13 +258,14 @@ TEST(NavigationTest, StepTwoWithTextStoresTheHeadingLabelsSizeAndAlignsTheLabel)
         WizardRun run;
         ASSERT_TRUE(run.walkTo(2));
         if (centred) {
-            ASSERT_TRUE(WizardRun::choose(run.app.form3(), QStringLiteral("Check1")));
+            ASSERT_TRUE(
+                WizardRun::choose(run.app.window<wizard::Form3>(), QStringLiteral("Check1")));
         }
         ASSERT_TRUE(run.next(2));
-        const double reported = run.app.form3().Label6->fontSize();
+        const double reported = run.app.window<wizard::Form3>().Label6->fontSize();
         EXPECT_TRUE(run.app.state().HeadingSize.isNumber());
         EXPECT_EQ(run.app.state().HeadingSize, double(float(reported)));
-        EXPECT_EQ(run.app.form3().Label6->alignment(),
+        EXPECT_EQ(run.app.window<wizard::Form3>().Label6->alignment(),
                   centred ? forms::Alignment::Center : forms::Alignment::Left);
     }
 }
@@ -280,7 +281,7 @@ TEST(NavigationTest, FinishConvertsTheLineBreaksOnceAndOpensTheSaveWindowAlone) 
     }
     EXPECT_EQ(run.app.state().ContentText, QStringLiteral("a<BR>\nb"));
     EXPECT_EQ(run.visibleWindows(), QStringList({"htmlsave"}));
-    EXPECT_EQ(run.app.runtime().topModalForm(), &run.app.htmlsave());
+    EXPECT_EQ(run.app.runtime().topModalForm(), &run.app.window<save::htmlsave>());
 }
 
 } // namespace

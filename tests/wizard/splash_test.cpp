@@ -5,12 +5,12 @@
 
 #include <QPoint>
 
+#include "app/wizard_app.h"
 #include "forms/form.h"
 #include "forms/runtime.h"
 #include "support/form_driver.h"
 #include "wizard/form1.h"
 #include "wizard/form10.h"
-#include "wizard/wizard_app.h"
 #include "wizard_run.h"
 
 namespace {
@@ -55,15 +55,15 @@ TEST(SplashTest, ClosesOnItsPictureAndMarginButNotOnTheLabelOrTheFrameEdge) {
         SCOPED_TRACE(c.where);
         WizardRun run;
         run.app.start();
-        ASSERT_TRUE(run.app.form10().isVisible());
-        ASSERT_TRUE(c.click(run.app.form10()));
-        EXPECT_EQ(run.app.form10().isLoaded(), !c.closes);
+        ASSERT_TRUE(run.app.window<wizard::Form10>().isVisible());
+        ASSERT_TRUE(c.click(run.app.window<wizard::Form10>()));
+        EXPECT_EQ(run.app.window<wizard::Form10>().isLoaded(), !c.closes);
         if (c.closes) {
             EXPECT_EQ(run.visibleWindows(), QStringList({"Form1"}));
-            EXPECT_EQ(run.app.runtime().activeForm(), &run.app.form1());
+            EXPECT_EQ(run.app.runtime().activeForm(), &run.app.window<wizard::Form1>());
         } else {
             EXPECT_EQ(run.visibleWindows(), QStringList({"Form1", "Form10"}));
-            EXPECT_EQ(run.app.runtime().activeForm(), &run.app.form10());
+            EXPECT_EQ(run.app.runtime().activeForm(), &run.app.window<wizard::Form10>());
         }
     }
 }
@@ -84,9 +84,9 @@ TEST(SplashTest, ShowsOncePerRunNotAgainWhenTheWelcomeWindowIsActiveAgain) {
     for (int time = 0; time < 2; ++time) {
         notice.showModal();
         notice.unload();
-        EXPECT_EQ(run.app.runtime().activeForm(), &run.app.form1());
+        EXPECT_EQ(run.app.runtime().activeForm(), &run.app.window<wizard::Form1>());
     }
-    EXPECT_FALSE(run.app.form10().isLoaded());
+    EXPECT_FALSE(run.app.window<wizard::Form10>().isLoaded());
     EXPECT_FALSE(run.events.contains(QStringLiteral("Form10.Load")));
     EXPECT_EQ(run.app.state().SplashShown, 1);
 }

@@ -35,11 +35,11 @@ state::WizardState defaults() {
 
 TEST(StartUpTest, LoadingTheWelcomeWindowLeavesExactlyTheDefaultsWithTheSplashNotYetShown) {
     WizardRun run;
-    run.app.form1().load();
+    run.app.window<wizard::Form1>().load();
     EXPECT_EQ(differences(describe(defaults()), describe(run.app.state())), QStringList());
     EXPECT_TRUE(run.visibleWindows().isEmpty());
 
-    run.app.form1().show();
+    run.app.window<wizard::Form1>().show();
     state::WizardState shown = defaults();
     shown.SplashShown = 1;
     EXPECT_EQ(differences(describe(shown), describe(run.app.state())), QStringList());
@@ -55,15 +55,15 @@ TEST(StartUpTest, PreloadsEveryWindowInOrderThenShowsTheSplashOverTheWelcomeWind
                            "Form6.Load", "Form7.Load", "Form8.Load", "Form9.Load", "htmlsave.Load",
                            "Form1.Load", "Form10.Load"}));
     EXPECT_EQ(run.visibleWindows(), QStringList({"Form1", "Form10"}));
-    EXPECT_EQ(run.app.runtime().topModalForm(), &run.app.form10());
-    EXPECT_EQ(run.app.runtime().activeForm(), &run.app.form10());
+    EXPECT_EQ(run.app.runtime().topModalForm(), &run.app.window<wizard::Form10>());
+    EXPECT_EQ(run.app.runtime().activeForm(), &run.app.window<wizard::Form10>());
 }
 
 TEST(StartUpTest, AfterTheSplashTheWelcomeWindowIsActiveAndNotModal) {
     WizardRun run;
     ASSERT_TRUE(run.startAndCloseSplash());
     EXPECT_EQ(run.visibleWindows(), QStringList({"Form1"}));
-    EXPECT_EQ(run.app.runtime().activeForm(), &run.app.form1());
+    EXPECT_EQ(run.app.runtime().activeForm(), &run.app.window<wizard::Form1>());
     EXPECT_EQ(run.app.runtime().openLevelCount(), 0);
     EXPECT_EQ(run.app.state().SplashShown, 1);
 }
@@ -72,9 +72,9 @@ TEST(StartUpTest, YesHidesTheWelcomeWindowAndShowsStepOneModally) {
     WizardRun run;
     ASSERT_TRUE(run.enterWizard());
     EXPECT_EQ(run.visibleWindows(), QStringList({"Form2"}));
-    EXPECT_EQ(run.app.runtime().topModalForm(), &run.app.form2());
+    EXPECT_EQ(run.app.runtime().topModalForm(), &run.app.window<wizard::Form2>());
     EXPECT_EQ(run.app.state().CurrentStep, 1);
-    EXPECT_TRUE(run.app.form1().isLoaded());
+    EXPECT_TRUE(run.app.window<wizard::Form1>().isLoaded());
 }
 
 } // namespace

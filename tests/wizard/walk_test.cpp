@@ -5,7 +5,7 @@
 #include "forms/option_button.h"
 #include "forms/runtime.h"
 #include "forms/text_box.h"
-#include "state/htmlsave.h"
+#include "save/htmlsave.h"
 #include "state/wizard_state.h"
 #include "support/form_driver.h"
 #include "wizard/form3.h"
@@ -26,34 +26,36 @@ TEST(WalkTest, ForwardWithTheDefaultsShowsOneStepWindowAtATimeUpToTheSaveWindow)
         ASSERT_TRUE(run.next(step));
     }
     EXPECT_EQ(run.visibleWindows(), QStringList({"htmlsave"}));
-    EXPECT_EQ(run.app.runtime().activeForm(), &run.app.htmlsave());
+    EXPECT_EQ(run.app.runtime().activeForm(), &run.app.window<save::htmlsave>());
     // Every window stays loaded for the save to unload; nothing has ended.
-    EXPECT_TRUE(run.app.form1().isLoaded());
+    EXPECT_TRUE(run.app.window<wizard::Form1>().isLoaded());
     EXPECT_EQ(run.probe.quits(), 0);
 }
 
 TEST(WalkTest, BackToAStepShowsItsControlsAsTheyWereLeft) {
     WizardRun run;
     ASSERT_TRUE(run.walkTo(2));
-    ASSERT_TRUE(support::typeText(run.app.form3(), QStringLiteral("Text1"), QStringLiteral("Hi")));
-    ASSERT_TRUE(WizardRun::choose(run.app.form3(), QStringLiteral("Check1")));
+    ASSERT_TRUE(support::typeText(run.app.window<wizard::Form3>(), QStringLiteral("Text1"),
+                                  QStringLiteral("Hi")));
+    ASSERT_TRUE(WizardRun::choose(run.app.window<wizard::Form3>(), QStringLiteral("Check1")));
     ASSERT_TRUE(run.next(2));
-    ASSERT_TRUE(WizardRun::choose(run.app.form4(), QStringLiteral("Option1")));
+    ASSERT_TRUE(WizardRun::choose(run.app.window<wizard::Form4>(), QStringLiteral("Option1")));
     ASSERT_TRUE(run.back(3));
 
     // Step 3's answer was stored before step 2 was shown.
     EXPECT_EQ(run.app.state().RuleChoice, 1);
     EXPECT_EQ(run.app.state().RuleWanted, 1);
     EXPECT_EQ(run.visibleWindows(), QStringList({"Form3"}));
-    EXPECT_EQ(run.app.form3().Text1->text(), QStringLiteral("Hi"));
-    EXPECT_TRUE(run.app.form3().Check1->value());
-    EXPECT_TRUE(run.app.form3().Option1->value());
-    EXPECT_EQ(
-        support::findControl<forms::ComboBox>(run.app.form3(), QStringLiteral("Combo1"))->text(),
-        QStringLiteral("Very Large"));
+    EXPECT_EQ(run.app.window<wizard::Form3>().Text1->text(), QStringLiteral("Hi"));
+    EXPECT_TRUE(run.app.window<wizard::Form3>().Check1->value());
+    EXPECT_TRUE(run.app.window<wizard::Form3>().Option1->value());
+    EXPECT_EQ(support::findControl<forms::ComboBox>(run.app.window<wizard::Form3>(),
+                                                    QStringLiteral("Combo1"))
+                  ->text(),
+              QStringLiteral("Very Large"));
 
     ASSERT_TRUE(run.next(2));
-    EXPECT_TRUE(run.app.form4().Option1->value());
+    EXPECT_TRUE(run.app.window<wizard::Form4>().Option1->value());
 }
 
 TEST(WalkTest, WalkingBackAndForthKeepsTheModalLevelsFlat) {

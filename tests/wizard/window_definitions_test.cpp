@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "forms/definition.h"
-#include "state/htmlsave_definition.h"
+#include "save/htmlsave_definition.h"
 #include "wizard/definitions.h"
 
 namespace {
@@ -37,7 +37,7 @@ const std::array<Window, 12> windows = {{
     {wizard::form7Definition, "Form7", "Step 7 - Multimedia"},
     {wizard::form8Definition, "Form8", "Step 8 - Author's Information"},
     {wizard::form9Definition, "Form9", "Homepage Complete"},
-    {state::htmlsaveDefinition, "htmlsave", "Save HTML File"},
+    {save::htmlsaveDefinition, "htmlsave", "Save HTML File"},
 }};
 
 const ControlDef* findControl(const FormDef& form, const QString& name) {

@@ -46,12 +46,14 @@ WizardRun::WizardRun()
 
 bool WizardRun::startAndCloseSplash() {
     app.start();
-    return support::click(app.form10(), QStringLiteral("Picture1")) && !app.form10().isLoaded();
+    return support::click(app.window<wizard::Form10>(), QStringLiteral("Picture1")) &&
+           !app.window<wizard::Form10>().isLoaded();
 }
 
 bool WizardRun::enterWizard() {
-    return startAndCloseSplash() && support::click(app.form1(), QStringLiteral("Command1")) &&
-           app.form2().isVisible();
+    return startAndCloseSplash() &&
+           support::click(app.window<wizard::Form1>(), QStringLiteral("Command1")) &&
+           app.window<wizard::Form2>().isVisible();
 }
 
 bool WizardRun::walkTo(int number) {
@@ -67,7 +69,7 @@ bool WizardRun::walkTo(int number) {
 }
 
 forms::Form& WizardRun::step(int number) const {
-    return *app.stepWindows().at(number - 1);
+    return *app.wizardContext().steps.at(number - 1);
 }
 
 QString WizardRun::backButton(int step) {
@@ -86,7 +88,7 @@ QStringList WizardRun::visibleWindows() const {
 
 QStringList WizardRun::visibleStepWindows() const {
     QStringList names;
-    for (const wizard::StepWindow* window : app.stepWindows()) {
+    for (const wizard::StepWindow* window : app.wizardContext().steps) {
         if (window->isVisible()) {
             names.append(window->name());
         }

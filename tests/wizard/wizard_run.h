@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/wizard_app.h"
 #include "forms/definition.h"
 #include "support/form_driver.h"
 #include "wizard/form1.h"
@@ -19,7 +20,6 @@
 #include "wizard/form7.h"
 #include "wizard/form8.h"
 #include "wizard/form9.h"
-#include "wizard/wizard_app.h"
 
 namespace forms {
 class Form;
@@ -46,7 +46,7 @@ class WizardRun final {
 public:
     WizardRun();
 
-    wizard::WizardApp app;
+    app::WizardApp app;
     support::RuntimeProbe probe{app.runtime()};
     QStringList events;
 

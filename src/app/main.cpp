@@ -1,16 +1,17 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "wizard/wizard_app.h"
+#include "app/wizard_app.h"
+#include "resources/pictures.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalmora Homepage Wizard"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/kalmora_icon.png")));
+    QApplication::setWindowIcon(QIcon(pictures::ProgramIcon));
 
     // The runtime quits the event loop when the program ends.
-    wizard::WizardApp wizard;
+    app::WizardApp wizard;
     wizard.start();
     return QApplication::exec();
 }

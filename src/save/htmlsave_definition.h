@@ -4,9 +4,9 @@ namespace forms {
 struct FormDef;
 } // namespace forms
 
-namespace state {
+namespace save {
 
 // The definition of the save window, built on first use.
 const forms::FormDef& htmlsaveDefinition();
 
-} // namespace state
+} // namespace save

@@ -1,20 +1,20 @@
-#include "state/htmlsave.h"
+#include "save/htmlsave.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include "forms/runtime.h"
+#include "save/file_chooser.h"
+#include "save/htmlsave_definition.h"
 #include "state/extension_guard.h"
-#include "state/file_chooser.h"
-#include "state/htmlsave_definition.h"
 #include "state/page_builder.h"
 #include "state/text_encoding.h"
 #include "state/wizard_state.h"
 
-namespace state {
+namespace save {
 
-htmlsave::htmlsave(forms::Runtime& runtime, WizardState& wizard, Clock clock)
+htmlsave::htmlsave(forms::Runtime& runtime, state::WizardState& wizard, state::Clock clock)
     : forms::Form(runtime, htmlsaveDefinition())
     , wizard_(&wizard)
     , clock_(std::move(clock)) {}
@@ -86,18 +86,21 @@ void htmlsave::Combo1_Click() {
 }
 
 void htmlsave::Text1_Change() {
-    Text1->setLocked(extensionGuardLocks(Text1->text(), Text1->selStart(), GuardMoment::Change));
+    Text1->setLocked(
+        state::extensionGuardLocks(Text1->text(), Text1->selStart(), state::GuardMoment::Change));
 }
 
 void htmlsave::Text1_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     Q_UNUSED(key);
     Q_UNUSED(modifiers);
-    Text1->setLocked(extensionGuardLocks(Text1->text(), Text1->selStart(), GuardMoment::KeyDown));
+    Text1->setLocked(
+        state::extensionGuardLocks(Text1->text(), Text1->selStart(), state::GuardMoment::KeyDown));
 }
 
 void htmlsave::Text1_KeyPress(int keyAscii) {
     Q_UNUSED(keyAscii);
-    Text1->setLocked(extensionGuardLocks(Text1->text(), Text1->selStart(), GuardMoment::KeyPress));
+    Text1->setLocked(
+        state::extensionGuardLocks(Text1->text(), Text1->selStart(), state::GuardMoment::KeyPress));
 }
 
 void htmlsave::savePage() {
@@ -108,7 +111,7 @@ void htmlsave::savePage() {
     }
     wizard_->FilePath = file_chooser::chosenFilePath(*Dir1, *Text1);
     setBusyPointer(true);
-    BuildPage(*wizard_, clock_());
+    state::BuildPage(*wizard_, clock_());
     QString reason;
     const bool written = writePage(reason);
     setBusyPointer(false);
@@ -142,7 +145,7 @@ bool htmlsave::writePage(QString& reason) const {
         reason = file.errorString();
         return false;
     }
-    const QByteArray bytes = encodePageBytes(wizard_->PageText);
+    const QByteArray bytes = state::encodePageBytes(wizard_->PageText);
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         reason = file.errorString();
         return false;
@@ -150,4 +153,4 @@ bool htmlsave::writePage(QString& reason) const {
     return true;
 }
 
-} // namespace state
+} // namespace save

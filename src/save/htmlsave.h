@@ -15,8 +15,10 @@
 #include "state/clock.h"
 
 namespace state {
-
 struct WizardState;
+} // namespace state
+
+namespace save {
 
 // The save window, where the wizard ends: the user names the page file and picks its directory
 // with the file chooser. "Save Now" (or a double click on a listed file) builds the page,
@@ -27,7 +29,7 @@ class htmlsave final : public forms::Form {
     Q_OBJECT
 
 public:
-    htmlsave(forms::Runtime& runtime, WizardState& wizard, Clock clock);
+    htmlsave(forms::Runtime& runtime, state::WizardState& wizard, state::Clock clock);
 
     // The windows that the save window's unload unloads, in order; the save window itself may
     // be among them. The application object hands them in, since this layer knows none of them.
@@ -63,10 +65,10 @@ private:
     // Writes the page to FilePath; on failure returns false and sets reason.
     bool writePage(QString& reason) const;
 
-    WizardState* wizard_;
-    Clock clock_;
+    state::WizardState* wizard_;
+    state::Clock clock_;
     std::vector<QPointer<forms::Form>> closeAll_;
     QPointer<forms::Form> completion_;
 };
 
-} // namespace state
+} // namespace save

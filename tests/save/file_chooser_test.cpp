@@ -7,12 +7,12 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "save/file_chooser.h"
 #include "save_window_fixture.h"
-#include "state/file_chooser.h"
 #include "support/form_driver.h"
 #include "support/mouse_gestures.h"
 
-namespace state {
+namespace save {
 namespace {
 
 // The save window's chooser over a small tree:
@@ -153,4 +153,4 @@ TEST_F(FileChooserTest, ActivationRereadsTheFileList) {
 }
 
 } // namespace
-} // namespace state
+} // namespace save

@@ -5,7 +5,7 @@
 #include "save_window_fixture.h"
 #include "support/form_driver.h"
 
-namespace state {
+namespace save {
 namespace {
 
 using NameBoxGuardTest = SaveWindowFixture;
@@ -74,4 +74,4 @@ TEST_F(NameBoxGuardTest, EmptyNameAfterTheMessageStaysEditable) {
 }
 
 } // namespace
-} // namespace state
+} // namespace save

@@ -10,7 +10,7 @@ class FileListBox;
 class TextBox;
 } // namespace forms
 
-namespace state {
+namespace save {
 
 // The steps that every window with a file chooser (a drive list, a directory list, a file list
 // and maybe a name box) runs from its own handlers, so that the lists move together the same
@@ -41,4 +41,4 @@ void applySaveFilter(const forms::ComboBox& filter, forms::FileListBox& files);
 QString chosenFilePath(const forms::DirListBox& directories, const forms::TextBox& nameBox);
 
 } // namespace file_chooser
-} // namespace state
+} // namespace save

@@ -13,13 +13,13 @@
 #include "forms/definition.h"
 #include "forms/form.h"
 #include "forms/runtime.h"
-#include "state/htmlsave.h"
+#include "save/htmlsave.h"
 #include "state/page_builder.h"
 #include "state/text_encoding.h"
 #include "state/wizard_state.h"
 #include "support/form_driver.h"
 
-namespace state {
+namespace save {
 
 // The save window as the wizard shows it: loaded, with a welcome window, a last step window
 // and a completion window beside it (plain stand-ins), step 8 visible, then the save window
@@ -58,9 +58,9 @@ protected:
     }
 
     QByteArray expectedPage() const {
-        WizardState copy = wizard;
-        BuildPage(copy, Moment);
-        return encodePageBytes(copy.PageText);
+        state::WizardState copy = wizard;
+        state::BuildPage(copy, Moment);
+        return state::encodePageBytes(copy.PageText);
     }
 
     static void writeFile(const QString& path, const QByteArray& bytes) {
@@ -83,11 +83,11 @@ protected:
     QTemporaryDir disk;
     forms::Runtime runtime;
     support::RuntimeProbe probe{runtime};
-    WizardState wizard;
+    state::WizardState wizard;
     forms::Form form1{runtime, stubDefinition(QStringLiteral("Form1"))};
     forms::Form form8{runtime, stubDefinition(QStringLiteral("Form8"))};
     forms::Form form9{runtime, stubDefinition(QStringLiteral("Form9"))};
     htmlsave save{runtime, wizard, [] { return Moment; }};
 };
 
-} // namespace state
+} // namespace save

@@ -16,7 +16,7 @@
 #include "support/form_driver.h"
 #include "support/mouse_gestures.h"
 
-namespace state {
+namespace save {
 namespace {
 
 // Every file under a directory with its bytes, to show that nothing changed.
@@ -204,4 +204,4 @@ TEST_F(HtmlsaveTest, FailedSaveKeepsEveryFileAndTheWindowAndSaysWhy) {
 }
 
 } // namespace
-} // namespace state
+} // namespace save

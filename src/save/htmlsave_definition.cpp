@@ -1,22 +1,25 @@
-#include "state/htmlsave_definition.h"
+#include "save/htmlsave_definition.h"
 
 #include "forms/definition.h"
+#include "resources/pictures.h"
 
-namespace state {
+namespace save {
 
 using forms::ControlClass;
 using forms::msSansSerif;
 
+namespace {
+
 // The window sets no font, so a control without a font of its own shows the toolkit's default.
-const forms::FormDef& htmlsaveDefinition() {
-    static const forms::FormDef definition{
+forms::FormDef makeDefinition() {
+    return {
         .name = "htmlsave",
         .caption = "Save HTML File",
         .left = 2220,
         .top = 570,
         .width = 5895,
         .height = 5730,
-        .icon = ":/pictures/file_window_icon.png",
+        .icon = pictures::FileWindowIcon,
         .appearance = forms::Appearance::ThreeD,
         // clang-format off
         .controls = {
@@ -50,7 +53,13 @@ const forms::FormDef& htmlsaveDefinition() {
         },
         // clang-format on
     };
+}
+
+} // namespace
+
+const forms::FormDef& htmlsaveDefinition() {
+    static const forms::FormDef definition = makeDefinition();
     return definition;
 }
 
-} // namespace state
+} // namespace save

@@ -1,4 +1,4 @@
-#include "state/file_chooser.h"
+#include "save/file_chooser.h"
 
 #include <QString>
 
@@ -9,7 +9,7 @@
 #include "forms/text_box.h"
 #include "state/file_paths.h"
 
-namespace state::file_chooser {
+namespace save::file_chooser {
 
 void openChosenDrive(const forms::DriveListBox& drives, forms::DirListBox& directories) {
     // A drive without a medium, not ready or gone is no error here: the lists stay put.
@@ -39,7 +39,7 @@ void applySaveFilter(const forms::ComboBox& filter, forms::FileListBox& files) {
 }
 
 QString chosenFilePath(const forms::DirListBox& directories, const forms::TextBox& nameBox) {
-    return composeFilePath(directories.path(), nameBox.text(), nativePathStyle());
+    return state::composeFilePath(directories.path(), nameBox.text(), state::nativePathStyle());
 }
 
-} // namespace state::file_chooser
+} // namespace save::file_chooser
