@@ -193,7 +193,7 @@ void TextBox::chooseWrapping() {
     bool longRun = false;
     qsizetype run = 0;
     for (qsizetype i = 0; i < shownEnd_ && !longRun; ++i) {
-        const QChar c = text_[i];
+        const QChar c = text_.at(i);
         run = c.isSpace() || LineBreakText::isBreak(c) ? 0 : run + 1;
         longRun = run > LongRun;
     }
@@ -313,7 +313,12 @@ void TextBox::userEditedArea() {
     const qsizetype editTo = pairs_.toText(from + edit.to);
     QString inserted = edit.inserted;
     inserted.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    text_.replace(editFrom, editTo - editFrom, inserted);
+    // Built anew in one copy: the text is shared with the record, so it never changes in place.
+    QString edited;
+    edited.reserve(text_.size() - (editTo - editFrom) + inserted.size());
+    edited.append(QStringView(text_).first(editFrom)).append(inserted);
+    edited.append(QStringView(text_).sliced(editTo));
+    text_ = std::move(edited);
     pairs_.replace(text_, editFrom, editTo, inserted.size());
     shownEnd_ += inserted.size() - (editTo - editFrom);
     if (inserted.isEmpty()) {
@@ -327,8 +332,8 @@ void TextBox::userEditedArea() {
 
 // A deletion between a lone CR and a lone LF makes them one CR LF, which shows as one break.
 void TextBox::joinBreaksThatBecamePair(qsizetype textPosition) {
-    if (textPosition == 0 || textPosition >= text_.size() || text_[textPosition - 1] != u'\r' ||
-        text_[textPosition] != u'\n') {
+    if (textPosition == 0 || textPosition >= text_.size() || text_.at(textPosition - 1) != u'\r' ||
+        text_.at(textPosition) != u'\n') {
         return;
     }
     const int second = pairs_.toDisplay(textPosition);
