@@ -114,6 +114,8 @@ struct ControlDef {
     ControlSettings settings = {};
 };
 
+// FixedSingle: a fixed frame with a title bar and a close box. Borderless: neither frame nor
+// title bar, shown as a splash screen (no taskbar entry).
 enum class WindowStyle { FixedSingle, Borderless };
 
 // Fields after the geometry have defaults, so a definition may leave them out.
@@ -126,6 +128,7 @@ struct FormDef {
     int height;
     std::optional<Font> font = {}; // none: the toolkit's default font
     QString icon = {};             // Qt resource path; empty: no icon
+    QString smallIcon = {};        // the same icon drawn at 16 x 16, where the table gives one
     WindowStyle style = WindowStyle::FixedSingle;
     Appearance appearance = Appearance::ThreeD;
     std::vector<ControlDef> controls = {}; // in the order of the window's table

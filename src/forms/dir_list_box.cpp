@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QStyledItemDelegate>
 
+#include "forms/start_directory.h"
+
 namespace forms {
 namespace {
 
@@ -81,8 +83,9 @@ DirListBox::DirListBox(Form& form, const ControlDef& definition, QWidget* parent
     v->installEventFilter(this);
     connect(v, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { openEntry(view()->row(item)); });
-    // Starts quietly at the program's current directory: nothing is raised while building.
-    fill(QDir::currentPath());
+    // Starts quietly where the program's current directory is, or its nearest existing parent
+    // if it is gone: nothing is raised while building.
+    fill(startDirectory());
 }
 
 QListWidget* DirListBox::view() const {

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include "forms/start_directory.h"
+
 namespace forms {
 namespace {
 
@@ -74,7 +76,7 @@ DriveListBox::DriveListBox(Form& form, const ControlDef& definition, QWidget* pa
     c->setEditable(false);
     const QStringList roots = mountedRoots();
     c->addItems(roots);
-    c->setCurrentIndex(driveOf(roots, QDir::currentPath()));
+    c->setCurrentIndex(driveOf(roots, startDirectory()));
     connect(c, &QComboBox::currentIndexChanged, this, [this] {
         if (!quiet_ && mayRaise()) {
             Q_EMIT Change();

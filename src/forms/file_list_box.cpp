@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
+#include "forms/start_directory.h"
+
 namespace forms {
 namespace {
 
@@ -23,8 +25,10 @@ QRegularExpression maskExpression(const QString& mask) {
             expression += QRegularExpression::escape(QString(c));
         }
     }
+    // A file name may hold any character, a line feed among them.
     return QRegularExpression(QRegularExpression::anchoredPattern(expression),
-                              QRegularExpression::CaseInsensitiveOption);
+                              QRegularExpression::CaseInsensitiveOption |
+                                  QRegularExpression::DotMatchesEverythingOption);
 }
 
 // The list view, telling whether the user is moving through it with the keys right now.
@@ -50,7 +54,7 @@ private:
 FileListBox::FileListBox(Form& form, const ControlDef& definition, QWidget* parent)
     : Control(form, definition, new KeyedListWidget(parent), Color::system(Color::Role::Window),
               Color::system(Color::Role::WindowText))
-    , path_(QDir::toNativeSeparators(QDir::currentPath()))
+    , path_(QDir::toNativeSeparators(startDirectory()))
     , pattern_(definition.settings.pattern.isEmpty() ? AllFiles : definition.settings.pattern) {
     QListWidget* v = view();
     v->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -68,15 +68,22 @@ QHash<QString, Control*> FormBuilder::build(Form& form, const FormDef& definitio
 
 void FormBuilder::setUpWindow(const FormDef& definition, FormWindow& window) {
     if (definition.style == WindowStyle::Borderless) {
-        window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        // A window without a title bar is never seen by caption: as a splash screen it gets no
+        // entry in a taskbar or window list.
+        window.setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     } else {
         window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint);
     }
     window.setWindowTitle(definition.caption);
     if (!definition.icon.isEmpty()) {
-        window.setWindowIcon(
-            QIcon(loadPicture(definition.icon, definition.name, QStringLiteral("the icon"))));
+        // Both sizes where the window has both, so the desktop need not shrink the large one.
+        QIcon icon(loadPicture(definition.icon, definition.name, QStringLiteral("the icon")));
+        if (!definition.smallIcon.isEmpty()) {
+            icon.addPixmap(loadPicture(definition.smallIcon, definition.name,
+                                       QStringLiteral("the small icon")));
+        }
+        window.setWindowIcon(icon);
     }
     window.setFont(toQFont(definition.font.value_or(defaultFont())));
     const QSize size(twipsToPixels(definition.width), twipsToPixels(definition.height));

@@ -17,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "forms/key_removal.h"
 #include "forms/line_break_text.h"
 
 namespace forms {
@@ -466,10 +467,27 @@ bool TextBox::handleKey(QKeyEvent& event) {
         Q_EMIT KeyPress(c);
     }
     // The handlers above may have locked the box: then this very key is refused.
-    if (locked_ && editsText(event)) {
+    if ((locked_ && editsText(event)) || removalRefused(event)) {
         return true;
     }
     return runClipboardKey(event);
+}
+
+void TextBox::setRemovalCheck(RemovalCheck check) {
+    removalCheck_ = std::move(check);
+}
+
+bool TextBox::removalRefused(const QKeyEvent& event) const {
+    if (!line_ || !removalCheck_) {
+        return false;
+    }
+    const int cursor = line_->cursorPosition();
+    const int anchor = !line_->hasSelectedText()           ? cursor
+                       : cursor == line_->selectionStart() ? line_->selectionEnd()
+                                                           : line_->selectionStart();
+    const std::optional<TextRange> removed =
+        rangeRemovedByKey(event, {line_->text(), cursor, anchor});
+    return removed && removalCheck_(removed->start, removed->end);
 }
 
 bool TextBox::runClipboardKey(const QKeyEvent& event) {

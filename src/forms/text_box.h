@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 
 #include "forms/control.h"
@@ -48,6 +49,13 @@ public:
     // The character code a key gives, or -1 for keys that give none.
     static int characterOf(const QKeyEvent& event);
 
+    // Asked, after KeyDown and KeyPress, before a key that removes more than typing, Backspace
+    // and Delete do (to a word's or the line's end, the whole line, cut, paste over a
+    // selection) acts on a one-line box: the characters [start, end) of text() it would
+    // remove, whatever the platform binds the key to. Returning true refuses the key.
+    using RemovalCheck = std::function<bool(int start, int end)>;
+    void setRemovalCheck(RemovalCheck check);
+
 Q_SIGNALS:
     void Change();
     void KeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -62,6 +70,7 @@ private:
     bool handleKey(QKeyEvent& event);
     bool editsText(const QKeyEvent& event) const;
     bool runClipboardKey(const QKeyEvent& event);
+    bool removalRefused(const QKeyEvent& event) const;
     void showContextMenu(QContextMenuEvent& event);
     void noteEditorChange(int position, int removed, int added);
     void userEditedArea();
@@ -91,6 +100,7 @@ private:
     qsizetype shownEnd_ = 0;      // multi-line: the editor holds text_ up to here
     bool headOnly_ = false;       // multi-line without scroll bars: may hold only the lines in view
     EditorChange pending_;        // multi-line: what the user's edit changed so far
+    RemovalCheck removalCheck_;
     int maxLength_ = 0;
     bool locked_ = false;
     bool settingText_ = false;

@@ -1,13 +1,10 @@
 #include "save/htmlsave.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include "forms/runtime.h"
 #include "save/file_chooser.h"
 #include "save/htmlsave_definition.h"
 #include "state/extension_guard.h"
+#include "state/file_access.h"
 #include "state/page_builder.h"
 #include "state/text_encoding.h"
 #include "state/wizard_state.h"
@@ -38,6 +35,10 @@ void htmlsave::connectEvents() {
     connect(Text1, &forms::TextBox::Change, this, &htmlsave::Text1_Change);
     connect(Text1, &forms::TextBox::KeyDown, this, &htmlsave::Text1_KeyDown);
     connect(Text1, &forms::TextBox::KeyPress, this, &htmlsave::Text1_KeyPress);
+    // Keys that delete a word, a line or a selection are judged by what they would remove.
+    Text1->setRemovalCheck([this](int start, int end) {
+        return state::extensionGuardRefusesRemoval(Text1->text(), start, end);
+    });
 }
 
 void htmlsave::Form_Activate() {
@@ -112,13 +113,13 @@ void htmlsave::savePage() {
     wizard_->FilePath = file_chooser::chosenFilePath(*Dir1, *Text1);
     setBusyPointer(true);
     state::BuildPage(*wizard_, clock_());
-    QString reason;
-    const bool written = writePage(reason);
+    const state::FileOutcome written =
+        state::writeFileAtomically(wizard_->FilePath, state::encodePageBytes(wizard_->PageText));
     setBusyPointer(false);
-    if (!written) {
-        runtime().messageBox(
-            QStringLiteral("The page could not be saved as %1.\n%2").arg(wizard_->FilePath, reason),
-            caption());
+    if (!written.ok()) {
+        runtime().messageBox(QStringLiteral("The page could not be saved as %1.\n%2")
+                                 .arg(wizard_->FilePath, written.reason),
+                             caption());
         return;
     }
     unload();
@@ -126,31 +127,6 @@ void htmlsave::savePage() {
     if (completion_) {
         completion_->showModal();
     }
-}
-
-bool htmlsave::writePage(QString& reason) const {
-    const QString& path = wizard_->FilePath;
-    // A file the user may not write keeps its content, even though the directory would let a
-    // new file take its place.
-    if (QFileInfo(path).isFile()) {
-        QFile existing(path);
-        if (!existing.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            reason = existing.errorString();
-            return false;
-        }
-    }
-    // The old file keeps its content until the new page is complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = state::encodePageBytes(wizard_->PageText);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 } // namespace save

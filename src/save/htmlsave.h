@@ -62,8 +62,6 @@ private:
     void Text1_KeyPress(int keyAscii);
 
     void savePage();
-    // Writes the page to FilePath; on failure returns false and sets reason.
-    bool writePage(QString& reason) const;
 
     state::WizardState* wizard_;
     state::Clock clock_;

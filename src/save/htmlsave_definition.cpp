@@ -20,6 +20,7 @@ forms::FormDef makeDefinition() {
         .width = 5895,
         .height = 5730,
         .icon = pictures::FileWindowIcon,
+        .smallIcon = pictures::FileWindowIconSmall,
         .appearance = forms::Appearance::ThreeD,
         // clang-format off
         .controls = {

@@ -18,6 +18,9 @@ QStringList namedPictures(const app::WizardApp& wizard) {
         if (!definition.icon.isEmpty()) {
             named << row.name + QStringLiteral(" icon ") + definition.icon;
         }
+        if (!definition.smallIcon.isEmpty()) {
+            named << row.name + QStringLiteral(" small icon ") + definition.smallIcon;
+        }
         for (const forms::ControlDef& control : definition.controls) {
             if (!control.settings.picture.isEmpty()) {
                 named << row.name + QLatin1Char(' ') + control.name + QLatin1Char(' ') +

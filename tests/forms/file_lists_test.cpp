@@ -205,6 +205,9 @@ TEST_F(FileListsTest, PatternMasksMatchWithoutRegardToCase) {
         Case{"[a].htm", "[a].htm", true},
         Case{"*.htm; *.txt", "a.txt", true},
         Case{"a+b.htm", "A+B.htm", true},
+        Case{"*.htm", "a\nb.htm", true},
+        Case{"a?b.htm", "a\nb.htm", true},
+        Case{"*.htm", "a.htm\n", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(forms::FileListBox::matches(QLatin1String(c.pattern), QLatin1String(c.name)),

@@ -237,6 +237,7 @@ TEST(TypedMembersTest, BorderlessWindowHasNoTitleBar) {
     LoggingForm splash(runtime, definition, log);
     splash.showModal();
     EXPECT_TRUE(splash.window()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(splash.window()->windowType(), Qt::SplashScreen) << "no taskbar entry";
     EXPECT_EQ(splash.window()->size(), QSize(300, 200));
 }
 

@@ -1,39 +1,66 @@
+#include <cerrno>
 #include <functional>
-#include <map>
+#include <memory>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <QDirIterator>
-#include <QImage>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPixmap>
 
+#include "forms/drive_list_box.h"
 #include "save_window_fixture.h"
+#include "support/file_faults.h"
 #include "support/form_driver.h"
 #include "support/mouse_gestures.h"
 
 namespace save {
 namespace {
 
-// Every file under a directory with its bytes, to show that nothing changed.
-std::map<QString, QByteArray> snapshot(const QString& directory) {
-    std::map<QString, QByteArray> files;
-    QDirIterator it(directory, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files[path] = it.fileInfo().isFile() ? SaveWindowFixture::contentOf(path) : "<dir>";
-    }
-    return files;
-}
+// How a failure case makes its fault real, even for root.
+enum class Condition { Plain, Unprivileged, FileSizeLimit };
+
+constexpr rlim_t SmallFileSizeLimit = 100; // far less than any page
 
 class HtmlsaveTest : public SaveWindowFixture {
 protected:
     bool pressSaveNow() { return support::click(save, QStringLiteral("Command1")); }
+
+    // "Save Now" with the fault's condition in force for exactly the length of the save.
+    void pressSaveNowUnder(Condition condition) {
+        if (condition == Condition::Unprivileged) {
+            const support::ScopedUnprivilegedUser nobody;
+            ASSERT_TRUE(nobody.active()) << "could not act as an unprivileged user";
+            ASSERT_TRUE(pressSaveNow());
+        } else if (condition == Condition::FileSizeLimit) {
+            const support::ScopedFileSizeLimit limit(SmallFileSizeLimit);
+            ASSERT_TRUE(limit.active()) << "could not limit the file size";
+            ASSERT_TRUE(pressSaveNow());
+        } else {
+            ASSERT_TRUE(pressSaveNow());
+        }
+    }
+
+    // The save failed: its message names the file and the reason, and once it is closed the
+    // save window is still open, the wizard's windows still loaded, no completion window.
+    void expectFailureReported(const QString& path, const QString& reason) {
+        QMessageBox* box = support::openMessageBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(),
+                  QStringLiteral("The page could not be saved as %1.\n%2").arg(path, reason));
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Save HTML File"));
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        ASSERT_TRUE(support::pressOk(box));
+        EXPECT_TRUE(save.isVisible());
+        EXPECT_FALSE(save.busyPointer());
+        EXPECT_TRUE(form1.isLoaded());
+        EXPECT_TRUE(form8.isLoaded());
+        EXPECT_FALSE(form9.isLoaded());
+        EXPECT_EQ(runtime.topModalForm(), &save);
+    }
 
     void expectSavedAndHandedOver(const QString& path) {
         EXPECT_EQ(contentOf(path), expectedPage());
@@ -52,6 +79,12 @@ TEST_F(HtmlsaveTest, ActivationPresetsTheNameAndFocusesTheNameBox) {
     EXPECT_EQ(save.Text1->selStart(), 0);
     EXPECT_FALSE(save.Text1->locked());
     EXPECT_EQ(save.window()->focusWidget(), save.Text1->widget());
+}
+
+TEST_F(HtmlsaveTest, WindowCarriesItsIconInBothSizes) {
+    const QList<QSize> sizes = save.window()->windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
 }
 
 TEST_F(HtmlsaveTest, SaveNowWritesExactlyThePageBytesAndShowsTheCompletionWindow) {
@@ -124,83 +157,169 @@ TEST_F(HtmlsaveTest, CloseBoxWritesNothingAndUnloadsTheWizardsWindows) {
     EXPECT_TRUE(support::waitFor([&] { return probe.quits() == 1; })) << "the program ends";
 }
 
-// A page that cannot be written: the message names the file and the reason, the window stays
-// open, nothing is unloaded, no completion window, and every file keeps its bytes.
+// A page that cannot be written: the message names the file and the system's reason, the
+// window stays open, nothing is unloaded, no completion window, and every file keeps its bytes.
+// Every case runs as root too: permissions are tested as an unprivileged user, a full disk with
+// a file-size limit that cuts the write short (and with a real full disk in the test below).
 TEST_F(HtmlsaveTest, FailedSaveKeepsEveryFileAndTheWindowAndSaysWhy) {
     struct FailureCase {
         const char* what;
-        bool stoppedOnlyByPermissions;               // root writes anyway
+        Condition condition;
+        QString reason;
         std::function<QString(const QDir&)> prepare; // returns the name to type
     };
     const std::vector<FailureCase> cases = {
-        {"name too long for the file system", false,
+        {"name too long for the file system", Condition::Plain, qt_error_string(ENAMETOOLONG),
          [](const QDir& dir) -> QString {
              writeFile(dir.filePath(QStringLiteral("keep.htm")), "keep");
              return QString(300, u'n') + QStringLiteral(".htm");
          }},
-        {"name of an existing directory", false,
+        {"name of an existing directory", Condition::Plain, qt_error_string(EISDIR),
          [](const QDir& dir) -> QString {
              dir.mkdir(QStringLiteral("folder.htm"));
              writeFile(dir.filePath(QStringLiteral("folder.htm/inside.htm")), "inside");
              return QStringLiteral("folder.htm");
          }},
-        {"a regular file as the parent directory", false,
+        {"a regular file as the parent directory", Condition::Plain, qt_error_string(ENOTDIR),
          [](const QDir& dir) -> QString {
              writeFile(dir.filePath(QStringLiteral("plain.htm")), "a page that must stay");
              return QStringLiteral("plain.htm/page.htm");
          }},
-        {"read-only file", true,
+        {"a pipe of that name", Condition::Plain, QStringLiteral("Not a regular file"),
+         [](const QDir& dir) -> QString {
+             const QString path = dir.filePath(QStringLiteral("pipe.htm"));
+             EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+             return QStringLiteral("pipe.htm");
+         }},
+        {"read-only file in a directory the user may write", Condition::Unprivileged,
+         qt_error_string(EACCES),
          [](const QDir& dir) -> QString {
              const QString path = dir.filePath(QStringLiteral("locked.htm"));
              writeFile(path, "an old page, longer than nothing at all");
+             EXPECT_TRUE(support::giveToUnprivilegedUser(dir.path()));
+             EXPECT_TRUE(support::giveToUnprivilegedUser(path));
              QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
              return QStringLiteral("locked.htm");
          }},
-        {"directory without write permission", true,
+        {"directory without write permission", Condition::Unprivileged, qt_error_string(EACCES),
          [](const QDir& dir) -> QString {
-             writeFile(dir.filePath(QStringLiteral("old.htm")), "an old page");
-             QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+             const QString path = dir.filePath(QStringLiteral("old.htm"));
+             writeFile(path, "an old page");
+             EXPECT_TRUE(support::giveToUnprivilegedUser(dir.path()));
+             EXPECT_TRUE(support::giveToUnprivilegedUser(path));
+             QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                   QFile::ReadOther | QFile::ExeOther);
              return QStringLiteral("old.htm");
          }},
+        {"no room: the write is cut short", Condition::FileSizeLimit, qt_error_string(EFBIG),
+         [](const QDir& dir) -> QString {
+             writeFile(dir.filePath(QStringLiteral("untitled.htm")), "the old page");
+             return QStringLiteral("untitled.htm");
+         }},
+        {"no room for a new file", Condition::FileSizeLimit, qt_error_string(EFBIG),
+         [](const QDir&) -> QString { return QStringLiteral("new.htm"); }},
     };
-    const bool root = geteuid() == 0;
+    // The unprivileged user must reach the cases' directories.
+    ASSERT_TRUE(QFile::setPermissions(diskPath(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::ExeOther));
     int index = 0;
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.stoppedOnlyByPermissions && root) {
-            continue; // permissions stop no one running as root
-        }
         QDir dir(diskPath(QString::number(++index)));
         ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
         const QString name = c.prepare(dir);
-        const std::map<QString, QByteArray> before = snapshot(diskPath());
+        const auto before = support::snapshot(diskPath());
         openDirectory(dir.path());
         ASSERT_TRUE(typeName(name));
         ASSERT_EQ(save.Text1->text(), name);
 
-        ASSERT_TRUE(pressSaveNow());
-        QMessageBox* box = support::openMessageBox();
-        ASSERT_NE(box, nullptr);
-        const QString path = dir.filePath(name);
-        EXPECT_TRUE(box->text().startsWith(
-            QStringLiteral("The page could not be saved as %1.\n").arg(path)))
-            << qPrintable(box->text());
-        EXPECT_GT(box->text().size(),
-                  QStringLiteral("The page could not be saved as %1.\n").arg(path).size())
-            << "the reason follows";
-        EXPECT_EQ(box->windowTitle(), QStringLiteral("Save HTML File"));
-        EXPECT_EQ(box->icon(), QMessageBox::Warning);
-        ASSERT_TRUE(support::pressOk(box));
+        pressSaveNowUnder(c.condition);
+        expectFailureReported(dir.filePath(name), c.reason);
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-        EXPECT_EQ(snapshot(diskPath()), before);
-        EXPECT_TRUE(save.isVisible());
-        EXPECT_FALSE(save.busyPointer());
-        EXPECT_TRUE(form1.isLoaded());
-        EXPECT_TRUE(form8.isLoaded());
-        EXPECT_FALSE(form9.isLoaded());
-        EXPECT_EQ(runtime.topModalForm(), &save);
+        EXPECT_EQ(support::snapshot(diskPath()), before);
     }
+}
+
+// The full disk as a user meets it: a small file system filled to its last byte.
+TEST_F(HtmlsaveTest, SaveToAFullDiskKeepsTheOldPageAndSucceedsOnceThereIsRoom) {
+    const QString mountPoint = diskPath(QStringLiteral("small"));
+    ASSERT_TRUE(QDir().mkpath(mountPoint));
+    const support::SmallFileSystem small(mountPoint, 64);
+    if (!small.mounted()) {
+        GTEST_SKIP() << qPrintable(small.skipReason());
+    }
+    const QDir dir(small.path());
+    const QString old = dir.filePath(QStringLiteral("untitled.htm"));
+    writeFile(old, "the old page");
+    ASSERT_TRUE(small.fill(QStringLiteral("filler")));
+    const auto before = support::snapshot(dir.path());
+    openDirectory(dir.path());
+
+    for (const QString& name : {QStringLiteral("new.htm"), QStringLiteral("untitled.htm")}) {
+        SCOPED_TRACE(qPrintable(name));
+        ASSERT_TRUE(typeName(name));
+        pressSaveNowUnder(Condition::Plain);
+        expectFailureReported(dir.filePath(name), qt_error_string(ENOSPC));
+        EXPECT_EQ(support::snapshot(dir.path()), before);
+    }
+
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("filler"))));
+    ASSERT_TRUE(pressSaveNow());
+    expectSavedAndHandedOver(old);
+}
+
+TEST_F(HtmlsaveTest, SaveCutShortByASizeLimitSucceedsOnceTheLimitIsGone) {
+    const QString path = diskPath(QStringLiteral("untitled.htm"));
+    writeFile(path, "the old page");
+    openDirectory(diskPath());
+    pressSaveNowUnder(Condition::FileSizeLimit);
+    expectFailureReported(path, qt_error_string(EFBIG));
+    EXPECT_EQ(contentOf(path), "the old page");
+    ASSERT_TRUE(pressSaveNow());
+    expectSavedAndHandedOver(path);
+}
+
+// The program started in a directory that was removed since: the lists start at its nearest
+// existing parent, and the page is written there, never anywhere the lists do not show.
+class RemovedWorkingDirectoryTest : public SaveWindowFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("gone/deeper")));
+        const QByteArray gone = QFile::encodeName(QDir(home.path()).filePath("gone"));
+        const QByteArray deeper = gone + QByteArray("/deeper");
+        ASSERT_EQ(::chdir(deeper.constData()), 0);
+        ASSERT_EQ(::rmdir(deeper.constData()), 0);
+        ASSERT_EQ(::rmdir(gone.constData()), 0);
+        ASSERT_TRUE(QDir::currentPath().isEmpty()) << "the current directory is gone";
+        SaveWindowFixture::SetUp();
+    }
+
+    void TearDown() override { ::chdir(QFile::encodeName(startedIn).constData()); }
+
+    QString homePath() const { return QDir::cleanPath(home.path()); }
+
+    const QString startedIn = QDir::currentPath();
+    QTemporaryDir home;
+};
+
+TEST_F(RemovedWorkingDirectoryTest, ListsStartAtTheNearestParentAndThePageIsWrittenThere) {
+    EXPECT_EQ(save.Dir1->path(), homePath());
+    EXPECT_EQ(save.Dir1->list(save.Dir1->listIndex()), homePath());
+    const QStringList ancestors = homePath().split(u'/', Qt::SkipEmptyParts);
+    EXPECT_EQ(save.Dir1->listCount(), ancestors.size() + 1) << "the root, the ancestors, no more";
+    EXPECT_FALSE(save.Dir1->entries().contains(QStringLiteral("..")));
+    EXPECT_EQ(save.File1->path(), homePath());
+    EXPECT_TRUE(homePath().startsWith(save.Drive1->drive()));
+
+    const bool inRootBefore = QFileInfo::exists(QStringLiteral("/untitled.htm"));
+    ASSERT_TRUE(support::click(save, QStringLiteral("Command1")));
+    const QString path = QDir(homePath()).filePath(QStringLiteral("untitled.htm"));
+    EXPECT_EQ(wizard.FilePath, path);
+    EXPECT_EQ(contentOf(path), expectedPage());
+    EXPECT_EQ(QFileInfo::exists(QStringLiteral("/untitled.htm")), inRootBefore);
+    EXPECT_TRUE(form9.isVisible());
 }
 
 } // namespace

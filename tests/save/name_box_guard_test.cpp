@@ -1,9 +1,17 @@
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+
 #include "save_window_fixture.h"
 #include "support/form_driver.h"
+#include "support/key_schemes.h"
 
 namespace save {
 namespace {
@@ -60,6 +68,95 @@ TEST_F(NameBoxGuardTest, KeysEditOnlyInFrontOfTheExtension) {
         }
         EXPECT_EQ(save.Text1->text(), c.expected);
         EXPECT_EQ(save.Text1->locked(), c.locked);
+    }
+}
+
+// A line editor without any guard, to show what a key does to a text when nothing stops it.
+class PlainLineEdit final : public QLineEdit {
+public:
+    QString afterKey(const QString& text, int start, int length, QKeyCombination key) {
+        setText(text);
+        setCursorPosition(start);
+        if (length > 0) {
+            setSelection(start, length);
+        }
+        QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+        keyPressEvent(&event);
+        return this->text();
+    }
+};
+
+// A key bound to one of QKeySequence's removing standard keys, pressed in the name box.
+struct RemovalCase {
+    QKeySequence::StandardKey key;
+    QString text;
+    int start;
+    int length;
+    bool refused; // else the key acts as it does in a line editor without a guard
+};
+
+bool isDeleteKeyAlone(QKeyCombination key) {
+    return key.key() == Qt::Key_Delete && (key.keyboardModifiers() & ~Qt::KeypadModifier) == 0;
+}
+
+// Every binding of every removing standard key, under the key bindings of each desktop: a key
+// whose removal would reach into the extension is refused wherever the caret stands; one that
+// removes only in front of it acts as it does in a plain line editor.
+TEST_F(NameBoxGuardTest, KeysThatRemoveAWordALineOrASelectionNeverReachTheExtension) {
+    const QString untitled = QStringLiteral("untitled.htm");
+    const std::vector<RemovalCase> cases = {
+        {QKeySequence::DeleteEndOfLine, untitled, 8, 0, true},
+        {QKeySequence::DeleteEndOfLine, untitled, 0, 0, true},
+        {QKeySequence::DeleteCompleteLine, untitled, 3, 0, true},
+        {QKeySequence::DeleteEndOfWord, QStringLiteral("x.abcdef"), 3, 0, true},
+        {QKeySequence::DeleteEndOfWord, QStringLiteral("my page.htm"), 0, 0, false},
+        {QKeySequence::DeleteEndOfWord, untitled, 2, 4, false},
+        {QKeySequence::DeleteStartOfWord, untitled, 8, 0, false},
+        {QKeySequence::DeleteStartOfWord, untitled, 5, 6, true},
+        {QKeySequence::Delete, untitled, 8, 0, true},
+        {QKeySequence::Delete, untitled, 7, 0, false},
+        {QKeySequence::Cut, untitled, 5, 5, true},
+        {QKeySequence::Cut, untitled, 0, 8, false},
+        {QKeySequence::Paste, untitled, 5, 5, true},
+        {QKeySequence::Paste, untitled, 0, 4, false},
+    };
+    PlainLineEdit plain; // made before any scheme changes, like the name box
+    std::set<std::pair<int, QString>> tried;
+    for (const support::KeyScheme scheme : support::allKeySchemes()) {
+        const support::ScopedKeyScheme keys(scheme);
+        for (const RemovalCase& c : cases) {
+            for (const QKeySequence& binding : QKeySequence::keyBindings(c.key)) {
+                const QKeyCombination key = binding[0];
+                if (isDeleteKeyAlone(key)) {
+                    continue; // the guard's own table covers the Delete key
+                }
+                SCOPED_TRACE(
+                    qPrintable(QStringLiteral("%1: %2 on \"%3\" at %4+%5")
+                                   .arg(QLatin1String(support::nameOf(scheme)), binding.toString())
+                                   .arg(c.text)
+                                   .arg(c.start)
+                                   .arg(c.length)));
+                QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+                const QString unguarded = plain.afterKey(c.text, c.start, c.length, key);
+                ASSERT_NE(unguarded, c.text) << "the key removes something";
+                QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+                save.Text1->setText(c.text);
+                save.Text1->setSelStart(c.start);
+                save.Text1->setSelLength(c.length);
+                ASSERT_TRUE(support::pressKey(save, QStringLiteral("Text1"), key.key(),
+                                              key.keyboardModifiers()));
+                EXPECT_EQ(save.Text1->text(), c.refused ? c.text : unguarded);
+                tried.insert({int(c.key), binding.toString()});
+            }
+        }
+    }
+    // The keys found getting past the guard on X11 are among those tried.
+    for (const auto& [key, binding] :
+         {std::pair{QKeySequence::DeleteEndOfLine, QStringLiteral("Ctrl+K")},
+          std::pair{QKeySequence::DeleteCompleteLine, QStringLiteral("Ctrl+U")},
+          std::pair{QKeySequence::DeleteEndOfWord, QStringLiteral("Ctrl+Del")},
+          std::pair{QKeySequence::Delete, QStringLiteral("Ctrl+D")}}) {
+        EXPECT_TRUE(tried.count({int(key), binding})) << qPrintable(binding);
     }
 }
 

@@ -1,9 +1,9 @@
 // draw-pictures: draws the program's pictures and icons and writes them into one folder
 // (resources/pictures unless another is given). Every run writes the same bytes.
 
-#include <array>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -12,12 +12,17 @@
 #include <QImage>
 #include <QSaveFile>
 #include <QString>
+#include <QStringList>
 
+#include "classic_look.h"
+#include "dialog_icons.h"
+#include "feature_pictures.h"
 #include "ico_file.h"
 #include "icon_pictures.h"
 #include "night_pictures.h"
 #include "png_file.h"
 #include "preview_pictures.h"
+#include "tour_icon.h"
 
 namespace {
 
@@ -26,7 +31,7 @@ struct Picture {
     std::function<QImage()> draw;
 };
 
-const std::array<Picture, 8> pictureList{{
+const std::vector<Picture> pictureList{{
     {"welcome.png", pictures::drawWelcome},
     {"splash.png", pictures::drawSplash},
     {"kalmora_icon.png", pictures::drawProgramIcon},
@@ -35,6 +40,30 @@ const std::array<Picture, 8> pictureList{{
     {"banner.png", pictures::drawBanner},
     {"image_placeholder.png", pictures::drawImagePlaceholder},
     {"media_placeholder.png", pictures::drawMediaPlaceholder},
+    {"color_picker_icon.png", pictures::drawColorPickerIcon},
+    {"url_constructor_icon.png", pictures::drawUrlConstructorIcon},
+    {"tour_icon.png", pictures::drawTourIcon},
+    {"form15_image2.png", pictures::drawForm15Image2},
+    {"form15_image1.png", pictures::drawForm15Image1},
+    {"form16_image1.png", pictures::drawForm16Image1},
+    {"form17_image1.png", pictures::drawForm17Image1},
+    {"form18_image1.png", pictures::drawForm18Image1},
+    {"form19_image1.png", pictures::drawForm19Image1},
+    {"form20_image2.png", pictures::drawForm20Image2},
+    {"form20_image1.png", pictures::drawForm20Image1},
+    {"form21_image2.png", pictures::drawForm21Image2},
+    {"form21_image1.png", pictures::drawForm21Image1},
+    {"form22_image1.png", pictures::drawForm22Image1},
+    {"form23_image1.png", pictures::drawForm23Image1},
+    {"form24_image1.png", pictures::drawForm24Image1},
+    {"form25_image1.png", pictures::drawForm25Image1},
+    {"form26_image1.png", pictures::drawForm26Image1},
+    {"form27_image1.png", pictures::drawForm27Image1},
+    {"form28_image1.png", pictures::drawForm28Image1},
+    {"form29_image1.png", pictures::drawForm29Image1},
+    {"form31_image2.png", pictures::drawForm31Image2},
+    {"form31_image1.png", pictures::drawForm31Image1},
+    {"form32_image1.png", pictures::drawForm32Image1},
 }};
 
 bool writeIco(const QString& path, QString& error) {
@@ -55,10 +84,9 @@ void reportFailure(const QString& path, const QString& error) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // The pictures need fonts but no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    // The pictures need fonts but no screen; the offscreen screen's fixed 96 dots per inch also
+    // keeps the widgets in the screenshots at the same size on every desktop.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -76,12 +104,18 @@ int main(int argc, char* argv[]) {
     }
 
     // Another font would draw other letters, and the committed pictures would no longer match.
-    if (!QFontDatabase::families().contains(QStringLiteral("Liberation Serif"))) {
-        std::fprintf(stderr, "draw-pictures: the font Liberation Serif (Debian package "
-                             "fonts-liberation) is not installed\n");
-        return 1;
+    const QStringList families = QFontDatabase::families();
+    for (const char* family : {"Liberation Serif", "Liberation Sans", "Liberation Mono"}) {
+        if (!families.contains(QString::fromLatin1(family))) {
+            std::fprintf(stderr,
+                         "draw-pictures: the font %s (Debian package fonts-liberation) is not "
+                         "installed\n",
+                         family);
+            return 1;
+        }
     }
 
+    pictures::applyClassicLook();
     QString error;
     for (const Picture& picture : pictureList) {
         const QString path = folder.filePath(QString::fromLatin1(picture.fileName));

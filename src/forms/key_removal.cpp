@@ -1,0 +1,75 @@
+#include "forms/key_removal.h"
+
+#include <algorithm>
+
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QTextLayout>
+
+namespace forms {
+namespace {
+
+// Word and character steps as the line editor takes them, from its text layout.
+int nextWord(const QString& text, int position) {
+    return QTextLayout(text).nextCursorPosition(position, QTextLayout::SkipWords);
+}
+
+int previousWord(const QString& text, int position) {
+    return QTextLayout(text).previousCursorPosition(position, QTextLayout::SkipWords);
+}
+
+int nextCharacter(const QString& text, int position) {
+    return QTextLayout(text).nextCursorPosition(position);
+}
+
+TextRange spanning(int a, int b) {
+    return {std::min(a, b), std::max(a, b)};
+}
+
+bool isDeleteKeyAlone(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Delete && (event.modifiers() & ~Qt::KeypadModifier) == 0;
+}
+
+} // namespace
+
+std::optional<TextRange> rangeRemovedByKey(const QKeyEvent& event, const LineEditorState& line) {
+    const TextRange selection = spanning(line.cursor, line.anchor);
+    const bool selected = selection.start != selection.end;
+    const std::optional<TextRange> selectionIfAny =
+        selected ? std::optional<TextRange>(selection) : std::nullopt;
+    const int length = static_cast<int>(line.text.size());
+    // In the order in which the line editor tries the bindings, so that a key bound to
+    // several acts here as it does there.
+    if (event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo) ||
+        event.matches(QKeySequence::SelectAll) || event.matches(QKeySequence::Copy)) {
+        return std::nullopt;
+    }
+    if (event.matches(QKeySequence::Paste) || event.matches(QKeySequence::Cut)) {
+        return selectionIfAny;
+    }
+    if (event.matches(QKeySequence::DeleteEndOfLine)) {
+        return TextRange{line.cursor, length};
+    }
+    if (event.matches(QKeySequence::Delete)) {
+        if (isDeleteKeyAlone(event)) {
+            return std::nullopt;
+        }
+        return selected ? selection : TextRange{line.cursor, nextCharacter(line.text, line.cursor)};
+    }
+    if (event.matches(QKeySequence::DeleteEndOfWord)) {
+        return selected ? selection : TextRange{line.cursor, nextWord(line.text, line.cursor)};
+    }
+    if (event.matches(QKeySequence::DeleteStartOfWord)) {
+        return selected ? selection : TextRange{previousWord(line.text, line.cursor), line.cursor};
+    }
+    if (event.matches(QKeySequence::DeleteCompleteLine)) {
+        return TextRange{0, length};
+    }
+    // Unbound Ctrl+Backspace: the editor selects from the anchor to the previous word start.
+    if (event.key() == Qt::Key_Backspace && event.modifiers().testFlag(Qt::ControlModifier)) {
+        return spanning(line.anchor, previousWord(line.text, line.cursor));
+    }
+    return std::nullopt;
+}
+
+} // namespace forms

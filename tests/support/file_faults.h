@@ -1,0 +1,92 @@
+#pragma once
+
+#include <csignal>
+#include <map>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/types.h>
+
+#include <QByteArray>
+#include <QString>
+
+// Real file-system faults for tests that run as root, as CI does: root passes every permission
+// check and no disk is full on demand, so each fault is made in a way root cannot pass.
+namespace support {
+
+// The unprivileged user whose permissions the tests borrow.
+inline constexpr uid_t NobodyId = 65534;
+
+bool runningAsRoot();
+
+// Every entry under a folder with what it holds (a file its bytes, anything else its kind), to
+// show that nothing was created, changed or removed. Nothing but regular files is opened.
+std::map<QString, QByteArray> snapshot(const QString& folder);
+
+// Hands a file or folder to the unprivileged user, so that its permission bits alone decide
+// what that user may do with it. Does nothing when the tests do not run as root: then the
+// tests' own user is that user already.
+bool giveToUnprivilegedUser(const QString& path);
+
+// For its lifetime the whole process acts as the unprivileged user (effective user and group,
+// no supplementary groups), so that the kernel refuses what permissions forbid; restored on
+// destruction. Without root it changes nothing: the process is unprivileged already.
+class ScopedUnprivilegedUser final {
+public:
+    ScopedUnprivilegedUser();
+    ~ScopedUnprivilegedUser();
+    ScopedUnprivilegedUser(const ScopedUnprivilegedUser&) = delete;
+    ScopedUnprivilegedUser& operator=(const ScopedUnprivilegedUser&) = delete;
+
+    // Whether the process now acts as an unprivileged user.
+    bool active() const { return active_; }
+
+private:
+    std::vector<gid_t> groups_; // root's supplementary groups, given back on destruction
+    bool dropped_ = false;
+    bool active_ = false;
+};
+
+// For its lifetime no file of the process may grow past `bytes` (root included): a write that
+// would is cut short and then fails with "File too large" instead of raising SIGXFSZ.
+class ScopedFileSizeLimit final {
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes);
+    ~ScopedFileSizeLimit();
+    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+    bool active() const { return active_; }
+
+private:
+    rlimit saved_{};
+    struct sigaction savedSignal_ {};
+    bool active_ = false;
+};
+
+// A tiny file system (a tmpfs of a few pages) that only this test sees: a child process
+// mounts it in a mount namespace of its own and keeps it while the test reaches it through
+// /proc/<child>/root. Needs the right to mount (root with CAP_SYS_ADMIN).
+class SmallFileSystem final {
+public:
+    // Mounts it on an empty folder `mountPoint`; see skipReason() when that fails.
+    SmallFileSystem(const QString& mountPoint, int kilobytes);
+    ~SmallFileSystem();
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool mounted() const { return skipReason_.isEmpty(); }
+    QString skipReason() const { return skipReason_; }
+    // The folder at the top of the small file system, as the test process reaches it.
+    QString path() const { return path_; }
+    // Fills every free byte with the file `name` in path(); false when it cannot.
+    bool fill(const QString& name) const;
+
+private:
+    pid_t child_ = -1;
+    int keepOpen_ = -1; // closing it lets the child end, and the file system with it
+    QString path_;
+    QString skipReason_;
+};
+
+} // namespace support
