@@ -66,11 +66,21 @@ void Control::setBackColor(Color color) {
 void Control::setForeColor(Color color) {
     foreColor_ = color;
     QPalette palette = widget_->palette();
-    const QColor qcolor = toQColor(color, widget_->palette());
-    // Only the active and inactive groups: a disabled control keeps greying its text.
-    palette.setColor(QPalette::Active, foreRole(), qcolor);
-    palette.setColor(QPalette::Inactive, foreRole(), qcolor);
+    setForeground(palette, toQColor(color, widget_->palette()));
     widget_->setPalette(palette);
+}
+
+void Control::applyColors() {
+    QPalette palette = widget_->palette();
+    palette.setColor(backRole(), toQColor(backColor_, widget_->palette()));
+    setForeground(palette, toQColor(foreColor_, widget_->palette()));
+    widget_->setPalette(palette);
+}
+
+void Control::setForeground(QPalette& palette, const QColor& color) const {
+    // Only the active and inactive groups: a disabled control keeps greying its text.
+    palette.setColor(QPalette::Active, foreRole(), color);
+    palette.setColor(QPalette::Inactive, foreRole(), color);
 }
 
 void Control::setFocus() {

@@ -6,6 +6,7 @@
 
 #include "forms/definition.h"
 
+class QColor;
 class QWidget;
 
 namespace forms {
@@ -47,6 +48,8 @@ public:
     void setBackColor(Color color);
     Color foreColor() const { return foreColor_; }
     void setForeColor(Color color);
+    // Gives the widget the control's back and fore colours in one change of its palette.
+    void applyColors();
 
     void setFocus();
 
@@ -66,6 +69,8 @@ protected:
     virtual QPalette::ColorRole foreRole() const { return QPalette::WindowText; }
 
 private:
+    void setForeground(QPalette& palette, const QColor& color) const;
+
     Form* form_;
     QWidget* widget_;
     QString name_;

@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include "forms/start_directory.h"
@@ -33,6 +33,17 @@ public:
         return {size.width() + index.data(DepthRole).toInt() * IndentPixels, size.height()};
     }
 };
+
+// Qt's own folder pictures, the ones its styles draw without a desktop theme: asking the style
+// for them scans the icon themes first, which costs the window milliseconds each time it opens.
+QIcon folderIcon(const QString& name) {
+    const QString folder = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
+    QIcon icon;
+    for (const int size : {16, 32, 128}) {
+        icon.addFile(folder + name + QStringLiteral("-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
 
 bool isReadableDirectory(const QString& path) {
     const QFileInfo info(path);
@@ -96,8 +107,8 @@ bool DirListBox::setPath(const QString& path) {
 
 void DirListBox::fill(const QString& directory) {
     QListWidget* v = view();
-    const QIcon openIcon = v->style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closedIcon = v->style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QIcon openIcon = folderIcon(QStringLiteral("diropen"));
+    const QIcon closedIcon = folderIcon(QStringLiteral("dirclosed"));
     v->clear();
     const QStringList chain = ancestry(directory);
     for (int depth = 0; depth < chain.size(); ++depth) {

@@ -9,6 +9,7 @@
 #include "forms/control.h"
 #include "forms/form_builder.h"
 #include "forms/form_window.h"
+#include "forms/picture_file.h"
 #include "forms/ref.h"
 #include "forms/runtime.h"
 
@@ -47,7 +48,7 @@ Form::~Form() {
 }
 
 bool Form::isLoaded() const {
-    return !window_.isNull();
+    return pending_ || !window_.isNull();
 }
 
 bool Form::isVisible() const {
@@ -59,15 +60,22 @@ bool Form::isActive() const {
 }
 
 QWidget* Form::window() const {
+    buildIfPending();
     return window_.data();
 }
 
 Control* Form::control(const QString& name) const {
+    buildIfPending();
     return controls_.value(name, nullptr);
 }
 
+const QHash<QString, Control*>& Form::controls() const {
+    buildIfPending();
+    return controls_;
+}
+
 bool Form::acceptsEvents() const {
-    return window_ && !building_ && !runtime_->hasEnded();
+    return isLoaded() && !building_ && !runtime_->hasEnded();
 }
 
 void Form::registerRef(RefBase* ref) {
@@ -77,25 +85,38 @@ void Form::registerRef(RefBase* ref) {
 void Form::loadForAccess() {
     if (!runtime_->hasEnded()) {
         load();
+        buildIfPending();
     }
 }
 
 void Form::load() {
-    if (window_ || building_ || runtime_->hasEnded()) {
+    if (isLoaded() || building_ || runtime_->hasEnded()) {
         return;
     }
-    build();
-    connectEvents();
+    requirePictures(definition_);
+    caption_ = definition_.caption;
+    busy_ = false;
+    pending_ = true;
     if (acceptsEvents()) {
         Form_Load();
     }
     Q_EMIT loaded();
 }
 
+// The widgets are a cache of the loaded window's state: building them changes nothing that
+// code can see, so it may happen behind const.
+void Form::buildIfPending() const {
+    if (!pending_ || runtime_->hasEnded()) {
+        return;
+    }
+    auto* self = const_cast<Form*>(this);
+    self->pending_ = false;
+    self->build();
+    self->connectEvents();
+}
+
 void Form::build() {
     building_ = true;
-    caption_ = definition_.caption;
-    busy_ = false;
     auto* window = new FormWindow(*this);
     controls_ = FormBuilder::build(*this, definition_, *window);
     window_ = window;
@@ -106,6 +127,11 @@ void Form::build() {
                    qPrintable(ref->name()), ref->className());
         }
     }
+    // What code set on the window before its widgets existed.
+    window->setWindowTitle(caption_);
+    if (busy_) {
+        window->setCursor(Qt::WaitCursor);
+    }
     building_ = false;
 }
 
@@ -114,6 +140,7 @@ void Form::show() {
         return;
     }
     load();
+    buildIfPending();
     if (!window_) {
         return;
     }
@@ -128,6 +155,7 @@ void Form::showModal(std::function<void()> continuation) {
         return;
     }
     load();
+    buildIfPending();
     if (!window_) {
         return;
     }
@@ -155,7 +183,7 @@ void Form::hide() {
 }
 
 void Form::unload() {
-    if (!window_ || unloading_) {
+    if (!isLoaded() || unloading_) {
         return;
     }
     unloading_ = true;
@@ -163,7 +191,7 @@ void Form::unload() {
     if (acceptsEvents()) {
         Form_Unload(cancel);
     }
-    if (!window_ || runtime_->hasEnded() || cancel) {
+    if (!isLoaded() || runtime_->hasEnded() || cancel) {
         unloading_ = false;
         return;
     }
@@ -174,12 +202,16 @@ void Form::unload() {
 }
 
 void Form::teardown() {
+    pending_ = false;
     FormWindow* window = window_.data();
     window_ = nullptr;
     for (RefBase* ref : refs_) {
         ref->bind(nullptr);
     }
     controls_.clear();
+    if (window == nullptr) {
+        return; // loaded, never built
+    }
     // A handler of this very window may still be running: hide now, delete later.
     window->detach();
     window->hide();
@@ -189,7 +221,7 @@ void Form::teardown() {
 }
 
 void Form::closeForEnd() {
-    if (window_) {
+    if (isLoaded()) {
         teardown();
     }
     unloading_ = false;

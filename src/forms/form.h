@@ -23,6 +23,9 @@ class Runtime;
 // visible; its controls exist only while it is loaded and are rebuilt from the definition at
 // every load. Subclasses name their controls with Ref<> members, connect their handlers in
 // connectEvents() and override the Form_ handlers they need.
+// A loaded window builds its widgets when they are first needed: when it is shown, or when code
+// first reaches its controls or its top-level widget. A window loaded at start and never shown
+// costs no widgets; nothing that code can reach tells the difference.
 class Form : public QObject {
     Q_OBJECT
 
@@ -66,7 +69,7 @@ public:
     QWidget* window() const;
     // The control of that name while loaded, else nullptr.
     Control* control(const QString& name) const;
-    const QHash<QString, Control*>& controls() const { return controls_; }
+    const QHash<QString, Control*>& controls() const;
 
     // Whether control and window events may run now: loaded, not being built, program running.
     bool acceptsEvents() const;
@@ -92,6 +95,8 @@ private:
 
     void registerRef(RefBase* ref);
     void loadForAccess();
+    // Builds the widgets of a loaded window that has none yet.
+    void buildIfPending() const;
     void build();
     void teardown();
     void makeVisible();
@@ -107,6 +112,7 @@ private:
     QPointer<FormWindow> window_;
     QHash<QString, Control*> controls_;
     std::vector<QPointer<FormWindow>> retired_;
+    bool pending_ = false; // loaded, the widgets not built yet
     bool building_ = false;
     bool unloading_ = false;
     bool closesWithProgram_ = false;

@@ -135,8 +135,7 @@ void FormBuilder::applySettings(Control& control, const ControlDef& definition) 
         widget->setFont(toQFont(*s.font));
     }
     // Explicit colours, also the defaults, so that a control never takes its container's.
-    control.setBackColor(control.backColor());
-    control.setForeColor(control.foreColor());
+    control.applyColors();
     control.applyGeometry();
     if (!s.tabStop && widget->focusPolicy() != Qt::NoFocus) {
         widget->setFocusPolicy(Qt::ClickFocus);

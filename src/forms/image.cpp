@@ -1,5 +1,8 @@
 #include "forms/image.h"
 
+#include <optional>
+#include <utility>
+
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
@@ -16,12 +19,23 @@ public:
         : QWidget(parent)
         , border_(border) {}
     void setPixmap(const QPixmap& pixmap) {
+        pending_ = {};
         pixmap_ = pixmap;
+        update();
+    }
+    // The definition's picture, decoded when it is first painted.
+    void setPixmapLater(PendingPicture pending) {
+        pending_ = std::move(pending);
+        pixmap_ = {};
         update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        if (pending_.has_value()) {
+            pixmap_ = pending_->load();
+            pending_.reset();
+        }
         QPainter painter(this);
         const int inset = border_ ? 1 : 0;
         if (!pixmap_.isNull()) {
@@ -37,6 +51,7 @@ protected:
 
 private:
     QPixmap pixmap_;
+    std::optional<PendingPicture> pending_;
     bool border_;
 };
 
@@ -46,7 +61,11 @@ Image::Image(Form& form, const ControlDef& definition, QWidget* parent)
     : Control(form, definition,
               new ImageSurface(parent, definition.settings.border == Border::FixedSingle)) {
     widget()->setFocusPolicy(Qt::NoFocus);
-    setPicture(definition.settings.picture);
+    picturePath_ = definition.settings.picture;
+    if (!picturePath_.isEmpty()) {
+        static_cast<ImageSurface*>(widget())->setPixmapLater(
+            {picturePath_, form.name(), definition.name});
+    }
     widget()->installEventFilter(this);
 }
 

@@ -1,5 +1,8 @@
 #include "forms/picture_box.h"
 
+#include <optional>
+#include <utility>
+
 #include <QEvent>
 #include <QFrame>
 #include <QPainter>
@@ -18,12 +21,24 @@ public:
         setAutoFillBackground(true);
     }
     void setPixmap(const QPixmap& pixmap) {
+        pending_ = {};
         pixmap_ = pixmap;
+        update();
+    }
+    // The definition's picture, decoded when it is first painted: a window that is never shown
+    // decodes none of its pictures.
+    void setPixmapLater(PendingPicture pending) {
+        pending_ = std::move(pending);
+        pixmap_ = {};
         update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        if (pending_.has_value()) {
+            pixmap_ = pending_->load();
+            pending_.reset();
+        }
         if (!pixmap_.isNull()) {
             QPainter painter(this);
             painter.drawPixmap(0, 0, pixmap_);
@@ -32,6 +47,7 @@ protected:
 
 private:
     QPixmap pixmap_;
+    std::optional<PendingPicture> pending_;
 };
 
 void applyBorder(QFrame& frame, const ControlSettings& settings) {
@@ -56,7 +72,11 @@ PictureBox::PictureBox(Form& form, const ControlDef& definition, QWidget* parent
     if (definition.settings.tabStop) {
         frame()->setFocusPolicy(Qt::StrongFocus);
     }
-    setPicture(definition.settings.picture);
+    picturePath_ = definition.settings.picture;
+    if (!picturePath_.isEmpty()) {
+        static_cast<PictureClient*>(client_)->setPixmapLater(
+            {picturePath_, form.name(), definition.name});
+    }
     frame()->installEventFilter(this);
     client_->installEventFilter(this);
 }

@@ -1,9 +1,12 @@
 #include "forms/text_box.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,14 +27,6 @@ constexpr int Backspace = 8;
 constexpr int CarriageReturn = 13;
 constexpr int Escape = 27;
 
-// The editor's text with every paragraph and line separator as "\n".
-QString editorText(const QPlainTextEdit& area) {
-    QString shown = area.document()->toRawText();
-    shown.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    shown.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return shown;
-}
-
 // Standard shortcuts that change the text.
 constexpr std::array EditingShortcuts = {
     QKeySequence::Paste,
@@ -46,6 +41,21 @@ constexpr std::array EditingShortcuts = {
     QKeySequence::InsertParagraphSeparator,
     QKeySequence::InsertLineSeparator,
 };
+
+// Events by which the user reaches the part of a multi-line box's text beyond its view.
+bool reachesBeyondView(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::FocusIn:
+    case QEvent::Wheel:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::DragEnter:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool isMouseOrDropEdit(const QEvent& event) {
     switch (event.type()) {
@@ -88,14 +98,16 @@ TextBox::TextBox(Form& form, const ControlDef& definition, QWidget* parent)
         if (s.border == Border::None) {
             area_->setFrameShape(QFrame::NoFrame);
         }
+        headOnly_ = s.scrollBars == ScrollBars::None;
+        // The editor itself turns CR LF, CR and LF into line breaks, all at once.
         text_ = definition.caption;
-        shown_ = LineBreakText::toDisplay(text_);
-        area_->setPlainText(shown_);
+        pairs_.reset(text_);
+        shownEnd_ = text_.size();
+        area_->setPlainText(text_);
         viewport_ = area_->viewport();
         viewport_->installEventFilter(this);
-        connect(
-            area_->document(), &QTextDocument::contentsChange, this,
-            [this](int position, int, int) { changedFrom_ = std::min(changedFrom_, position); });
+        connect(area_->document(), &QTextDocument::contentsChange, this,
+                &TextBox::noteEditorChange);
         connect(area_, &QPlainTextEdit::textChanged, this, &TextBox::userEditedArea);
     } else {
         line_ = static_cast<QLineEdit*>(widget());
@@ -125,14 +137,126 @@ void TextBox::setText(const QString& text) {
         line_->setText(text);
         line_->setCursorPosition(0);
     } else {
-        text_ = text;
-        shown_ = LineBreakText::toDisplay(text);
-        area_->setPlainText(shown_);
+        // Away from the user, a box without scroll bars needs only the lines in its view.
+        showText(text, headOnly_ && !area_->hasFocus() ? headEnd(text) : text.size());
         area_->moveCursor(QTextCursor::Start);
-        changedFrom_ = std::numeric_limits<int>::max();
+        area_->document()->clearUndoRedoStacks();
     }
     settingText_ = false;
     raiseChange();
+}
+
+// Brings the editor from text_ up to shownEnd_ to text up to shownEnd, changing only the part of
+// the document that differs; text_ becomes text.
+void TextBox::showText(const QString& text, qsizetype shownEnd) {
+    const bool same =
+        text.size() == text_.size() && (text.constData() == text_.constData() || text == text_);
+    qsizetype prefix = text.size();
+    qsizetype suffix = 0;
+    if (!same) {
+        prefix = LineBreakText::commonPrefix(text_, text);
+        suffix = LineBreakText::commonSuffix(QStringView(text_).sliced(prefix),
+                                             QStringView(text).sliced(prefix));
+    }
+    if (!same || shownEnd != shownEnd_) {
+        const QStringView before = QStringView(text_).first(shownEnd_);
+        const QStringView after = QStringView(text).first(shownEnd);
+        qsizetype head = std::min({prefix, before.size(), after.size()});
+        qsizetype tail = before.size() == text_.size() && after.size() == text.size()
+                             ? suffix
+                             : LineBreakText::commonSuffix(before.sliced(head), after.sliced(head));
+        // A CR or LF at the edge of the kept parts may pair up differently: it is replaced too.
+        if (head > 0 && before[head - 1] == u'\r') {
+            --head;
+        }
+        if (tail > 0 && before[before.size() - tail] == u'\n') {
+            --tail;
+        }
+        replaceInEditor(pairs_.toDisplay(head), pairs_.toDisplay(before.size() - tail),
+                        after.sliced(head, after.size() - tail - head));
+    }
+    if (!same) {
+        pairs_.replace(text, prefix, text_.size() - suffix, text.size() - suffix - prefix);
+    }
+    text_ = text;
+    shownEnd_ = shownEnd;
+    chooseWrapping();
+}
+
+// Qt looks for a word boundary across the whole of a run without one before it breaks the run
+// anywhere, once for every line it wraps: a long enough run would hold the program for seconds.
+// Such a text wraps anywhere; every other text at word boundaries, an overlong word anywhere.
+void TextBox::chooseWrapping() {
+    if (area_->lineWrapMode() == QPlainTextEdit::NoWrap) {
+        return;
+    }
+    constexpr qsizetype LongRun = 10000;
+    bool longRun = false;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < shownEnd_ && !longRun; ++i) {
+        const QChar c = text_.at(i);
+        run = c.isSpace() || LineBreakText::isBreak(c) ? 0 : run + 1;
+        longRun = run > LongRun;
+    }
+    const QTextOption::WrapMode mode =
+        longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (area_->wordWrapMode() != mode) {
+        area_->setWordWrapMode(mode);
+    }
+}
+
+// Code's edit of the editor's document: no undo step, and the editor converts the breaks.
+void TextBox::replaceInEditor(int from, int to, QStringView inserted) {
+    QTextDocument* document = area_->document();
+    if (from == 0 && to == document->characterCount() - 1) {
+        area_->setPlainText(inserted.toString());
+        return;
+    }
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    if (inserted.isEmpty()) {
+        cursor.removeSelectedText();
+    } else {
+        cursor.insertText(inserted.toString());
+    }
+    document->setUndoRedoEnabled(undo);
+}
+
+// The whole text in the editor of a box that held only the lines in view; caret and view stay.
+void TextBox::showWholeText() {
+    if (area_ == nullptr || shownEnd_ == text_.size()) {
+        return;
+    }
+    const bool setting = std::exchange(settingText_, true);
+    showText(text_, text_.size());
+    settingText_ = setting;
+}
+
+// Where the lines that a box without scroll bars shows end: as many lines as fit its height,
+// and no more characters than fit them, since a visible character takes at least a pixel.
+qsizetype TextBox::headEnd(const QString& text) const {
+    const int lines = area_->height() / std::max(1, QFontMetrics(area_->font()).lineSpacing()) + 2;
+    const qsizetype limit =
+        std::min<qsizetype>(text.size(), qsizetype(lines) * std::max(1, area_->width()));
+    int breaks = 0;
+    for (qsizetype i = 0; i < limit; ++i) {
+        if (!LineBreakText::isBreak(text[i])) {
+            continue;
+        }
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            ++i;
+        }
+        if (++breaks == lines) {
+            return i + 1;
+        }
+    }
+    // Never between the CR and the LF of one break.
+    const bool inBreak =
+        limit > 0 && limit < text.size() && text[limit - 1] == u'\r' && text[limit] == u'\n';
+    return inBreak ? limit + 1 : limit;
 }
 
 void TextBox::setLocked(bool locked) {
@@ -145,26 +269,100 @@ void TextBox::raiseChange() {
     }
 }
 
-void TextBox::userEditedArea() {
+// Gathers the document's reports of one user edit into one range.
+void TextBox::noteEditorChange(int position, int removed, int added) {
     if (settingText_) {
         return;
     }
-    const QString now = editorText(*area_);
-    const LineBreakText::Edit edit = LineBreakText::difference(shown_, now, changedFrom_);
-    changedFrom_ = std::numeric_limits<int>::max();
+    EditorChange& c = pending_;
+    if (c.from < 0) {
+        c = EditorChange{position, removed, added};
+        return;
+    }
+    const int end = c.from + c.added;
+    const int from = std::min(c.from, position);
+    c.removed += (c.from - from) + std::max(0, position + removed - end);
+    c.added = std::max(end, position + removed) + added - removed - from;
+    c.from = from;
+}
+
+// After the user's edit: only the range the document reports is read and compared, and the
+// text outside the edit keeps every character, each kind of break included.
+void TextBox::userEditedArea() {
+    const EditorChange change = std::exchange(pending_, EditorChange{});
+    if (settingText_ || change.from < 0) {
+        return;
+    }
+    const int shownLength = pairs_.toDisplay(shownEnd_);
+    const int documentLength = area_->document()->characterCount() - 1;
+    int from = std::min(change.from, shownLength);
+    int oldEnd = std::min(change.from + change.removed, shownLength);
+    int newEnd = std::min(change.from + change.added, documentLength);
+    if (from > newEnd || shownLength - oldEnd != documentLength - newEnd) {
+        from = 0; // a report that does not add up: compare everything
+        oldEnd = shownLength;
+        newEnd = documentLength;
+    }
+    const qsizetype textFrom = pairs_.toText(from);
+    const QString before = LineBreakText::toDisplay(
+        QStringView(text_).sliced(textFrom, pairs_.toText(oldEnd) - textFrom));
+    const LineBreakText::Edit edit = LineBreakText::difference(before, editorText(from, newEnd));
     if (edit.isEmpty()) {
         return;
     }
-    text_ = LineBreakText::apply(text_, edit);
-    shown_ = now;
+    const qsizetype editFrom = pairs_.toText(from + edit.from);
+    const qsizetype editTo = pairs_.toText(from + edit.to);
+    QString inserted = edit.inserted;
+    inserted.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    // Built anew in one copy: the text is shared with the record, so it never changes in place.
+    QString edited;
+    edited.reserve(text_.size() - (editTo - editFrom) + inserted.size());
+    edited.append(QStringView(text_).first(editFrom)).append(inserted);
+    edited.append(QStringView(text_).sliced(editTo));
+    text_ = std::move(edited);
+    pairs_.replace(text_, editFrom, editTo, inserted.size());
+    shownEnd_ += inserted.size() - (editTo - editFrom);
+    if (inserted.isEmpty()) {
+        joinBreaksThatBecamePair(editFrom);
+    }
+    if (inserted.size() > 1) {
+        chooseWrapping(); // a paste
+    }
     raiseChange();
+}
+
+// A deletion between a lone CR and a lone LF makes them one CR LF, which shows as one break.
+void TextBox::joinBreaksThatBecamePair(qsizetype textPosition) {
+    if (textPosition == 0 || textPosition >= text_.size() || text_.at(textPosition - 1) != u'\r' ||
+        text_.at(textPosition) != u'\n') {
+        return;
+    }
+    const int second = pairs_.toDisplay(textPosition);
+    const bool setting = std::exchange(settingText_, true);
+    QTextCursor cursor(area_->document());
+    cursor.setPosition(second);
+    cursor.setPosition(second + 1, QTextCursor::KeepAnchor);
+    cursor.joinPreviousEditBlock(); // one undo step with the user's deletion
+    cursor.removeSelectedText();
+    cursor.endEditBlock();
+    settingText_ = setting;
+}
+
+// The document's characters [from, to), each line break as "\n".
+QString TextBox::editorText(int from, int to) const {
+    QTextCursor cursor(area_->document());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    QString shown = cursor.selectedText();
+    shown.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return shown;
 }
 
 int TextBox::selStart() const {
     if (line_) {
         return line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
     }
-    return LineBreakText::toTextPosition(text_, area_->textCursor().selectionStart());
+    return static_cast<int>(pairs_.toText(area_->textCursor().selectionStart()));
 }
 
 void TextBox::setSelStart(int position) {
@@ -173,8 +371,11 @@ void TextBox::setSelStart(int position) {
         line_->setCursorPosition(clamped);
         return;
     }
+    if (clamped > shownEnd_) {
+        showWholeText();
+    }
     QTextCursor cursor = area_->textCursor();
-    cursor.setPosition(LineBreakText::toDisplayPosition(text_, clamped));
+    cursor.setPosition(pairs_.toDisplay(clamped));
     area_->setTextCursor(cursor);
 }
 
@@ -183,8 +384,8 @@ int TextBox::selLength() const {
         return static_cast<int>(line_->selectedText().size());
     }
     const QTextCursor cursor = area_->textCursor();
-    return LineBreakText::toTextPosition(text_, cursor.selectionEnd()) -
-           LineBreakText::toTextPosition(text_, cursor.selectionStart());
+    return static_cast<int>(pairs_.toText(cursor.selectionEnd()) -
+                            pairs_.toText(cursor.selectionStart()));
 }
 
 void TextBox::setSelLength(int length) {
@@ -194,9 +395,12 @@ void TextBox::setSelLength(int length) {
         line_->setSelection(start, end - start);
         return;
     }
+    if (end > shownEnd_) {
+        showWholeText();
+    }
     QTextCursor cursor = area_->textCursor();
-    cursor.setPosition(LineBreakText::toDisplayPosition(text_, start));
-    cursor.setPosition(LineBreakText::toDisplayPosition(text_, end), QTextCursor::KeepAnchor);
+    cursor.setPosition(pairs_.toDisplay(start));
+    cursor.setPosition(pairs_.toDisplay(end), QTextCursor::KeepAnchor);
     area_->setTextCursor(cursor);
 }
 
@@ -324,6 +528,9 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
     // Compared by address only: events still arrive while the editor is being destroyed.
     if (watched != widget() && watched != viewport_) {
         return false;
+    }
+    if (headOnly_ && reachesBeyondView(*event)) {
+        showWholeText();
     }
     if (event->type() == QEvent::KeyPress && watched == widget()) {
         return handleKey(*static_cast<QKeyEvent*>(event));

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "forms/control.h"
+#include "forms/crlf_pairs.h"
 
 class QContextMenuEvent;
 class QKeyEvent;
@@ -19,8 +20,12 @@ namespace forms {
 //   Ctrl+X among them), both before the key acts: a handler that locks the box refuses that key.
 // - A locked box refuses every edit by the user while its caret moves and text can be selected
 //   and copied; text set by code still takes effect.
-// - A multi-line box keeps its text exactly: Enter types CR LF, and every CR LF, CR and LF that
-//   code sets reads back unchanged while each shows as one line break.
+// - A multi-line box keeps its text exactly: Enter types CR LF, and every character that code
+//   sets reads back unchanged, each CR LF, CR and LF showing as one line break; a user's edit
+//   changes only the characters the user changed.
+// - Text set by code changes only the part of the editor's document that differs, nothing when
+//   the text is the same. A multi-line box without scroll bars holds only the lines in its view
+//   until the user reaches into it (focus, mouse, wheel) or code moves the caret further.
 class TextBox final : public Control {
     Q_OBJECT
 
@@ -67,17 +72,35 @@ private:
     bool runClipboardKey(const QKeyEvent& event);
     bool removalRefused(const QKeyEvent& event) const;
     void showContextMenu(QContextMenuEvent& event);
+    void noteEditorChange(int position, int removed, int added);
     void userEditedArea();
+    void joinBreaksThatBecamePair(qsizetype textPosition);
+    QString editorText(int from, int to) const;
+    void showText(const QString& text, qsizetype shownEnd);
+    void replaceInEditor(int from, int to, QStringView inserted);
+    void showWholeText();
+    void chooseWrapping();
+    qsizetype headEnd(const QString& text) const;
     void raiseChange();
     QWidget* editor() const;
+
+    // A range of the editor's document that changed: [from, from + removed) of the document as
+    // the box last saw it is now [from, from + added).
+    struct EditorChange {
+        int from = -1;
+        int removed = 0;
+        int added = 0;
+    };
 
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* area_ = nullptr;
     QWidget* viewport_ = nullptr; // multi-line: the editor's viewport, which takes the mouse
     QString text_;                // multi-line: the true text
-    QString shown_;               // multi-line: what the editor holds, one "\n" per line break
+    CrLfPairs pairs_;             // multi-line: the CR LF of text_, each one line break shown
+    qsizetype shownEnd_ = 0;      // multi-line: the editor holds text_ up to here
+    bool headOnly_ = false;       // multi-line without scroll bars: may hold only the lines in view
+    EditorChange pending_;        // multi-line: what the user's edit changed so far
     RemovalCheck removalCheck_;
-    int changedFrom_ = std::numeric_limits<int>::max();
     int maxLength_ = 0;
     bool locked_ = false;
     bool settingText_ = false;

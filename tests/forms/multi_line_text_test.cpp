@@ -1,9 +1,11 @@
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -28,9 +30,10 @@ protected:
         text1 = support::findControl<forms::TextBox>(*window, QStringLiteral("Text1"));
         QObject::connect(text1, &forms::TextBox::Change, window.get(), [this] { ++changes; });
     }
-    int shownLines() const {
-        return static_cast<QPlainTextEdit*>(text1->widget())->document()->blockCount();
+    QTextDocument* document() const {
+        return static_cast<QPlainTextEdit*>(text1->widget())->document();
     }
+    int shownLines() const { return document()->blockCount(); }
 
     forms::Runtime runtime;
     support::RuntimeProbe probe{runtime};
@@ -80,6 +83,161 @@ TEST_F(MultiLineTextTest, UserEditInTheMiddleKeepsTheOtherBreaksAsTheyWere) {
     ASSERT_TRUE(support::pressKey(*window, QStringLiteral("Text1"), Qt::Key_Backspace));
     EXPECT_EQ(text1->text(), QStringLiteral("one\ntX\r\nwothree\r\nfour"));
     EXPECT_EQ(changes, 3);
+}
+
+// Characters of the text that the editor shows as one at the position: 2 for CR LF.
+int widthAt(const QString& text, qsizetype i) {
+    return text.mid(i, 2) == QStringLiteral("\r\n") ? 2 : 1;
+}
+
+// What a person's key does at a caret position of a text, as the text must read afterwards.
+struct KeyEdit {
+    const char* what;
+    Qt::Key key;
+    std::function<QString(const QString& text, int caret)> expected;
+};
+
+TEST_F(MultiLineTextTest, KeysChangeOnlyWhatTheyEditAndKeepEveryOtherCharacter) {
+    const QString longLine = QString(3000, QLatin1Char('w'));
+    const std::vector<QString> texts = {
+        QStringLiteral("one\r\ntwo\rthree\nfour\r\n"),
+        QStringLiteral("\n\r\r\n\n\r"),
+        QString::fromUtf16(u"line\u2028separator\u2029paragraph\uFDD0frame\uFDD1end"),
+        QStringLiteral("nul") + QChar(0) + QStringLiteral("in\r\nthe") + QChar(0),
+        QStringLiteral("short\r\n") + longLine + QStringLiteral("\r") + longLine,
+        QString::fromUtf16(u"\u2028\u2029\uFDD0\r\n"),
+    };
+    const std::vector<KeyEdit> edits = {
+        {"letter", Qt::Key_X,
+         [](const QString& t, int at) -> QString { return t.left(at) + u'x' + t.mid(at); }},
+        {"enter", Qt::Key_Return,
+         [](const QString& t, int at) -> QString {
+             return t.left(at) + QStringLiteral("\r\n") + t.mid(at);
+         }},
+        {"backspace", Qt::Key_Backspace,
+         [](const QString& t, int at) -> QString {
+             if (at == 0) {
+                 return t;
+             }
+             const int width = at >= 2 && t.mid(at - 2, 2) == QStringLiteral("\r\n") ? 2 : 1;
+             return t.left(at - width) + t.mid(at);
+         }},
+        {"delete", Qt::Key_Delete,
+         [](const QString& t, int at) -> QString {
+             return at == t.size() ? t : t.left(at) + t.mid(at + widthAt(t, at));
+         }},
+    };
+    for (const QString& text : texts) {
+        const int shown = forms::LineBreakText::toDisplay(text).size();
+        for (const int place : {0, shown / 2, shown}) {
+            const int caret = forms::LineBreakText::toTextPosition(text, place);
+            for (const KeyEdit& edit : edits) {
+                SCOPED_TRACE(QStringLiteral("%1 at %2 of \"%3\"")
+                                 .arg(QLatin1String(edit.what))
+                                 .arg(caret)
+                                 .arg(text.left(40).toHtmlEscaped())
+                                 .toStdString());
+                text1->setText(text);
+                text1->setSelStart(caret);
+                ASSERT_EQ(text1->selStart(), caret);
+                changes = 0;
+                ASSERT_TRUE(support::pressKey(*window, QStringLiteral("Text1"), edit.key));
+                const QString expected = edit.expected(text, caret);
+                EXPECT_EQ(text1->text(), expected);
+                EXPECT_EQ(changes, expected == text ? 0 : 1);
+                // The editor still shows each break of the text as one line.
+                EXPECT_EQ(shownLines(), forms::LineBreakText::toDisplay(expected).count(u'\n') + 1);
+            }
+        }
+    }
+}
+
+TEST_F(MultiLineTextTest, DeletingBetweenALoneCarriageReturnAndALoneLineFeedLeavesOneBreak) {
+    text1->setText(QStringLiteral("a\rX\nb"));
+    text1->setSelStart(3); // after "X"
+    ASSERT_TRUE(support::pressKey(*window, QStringLiteral("Text1"), Qt::Key_Backspace));
+    EXPECT_EQ(text1->text(), QStringLiteral("a\r\nb"));
+    EXPECT_EQ(shownLines(), 2);
+    ASSERT_TRUE(support::typeText(*window, QStringLiteral("Text1"), QStringLiteral("c")));
+    EXPECT_EQ(text1->text(), QStringLiteral("a\r\ncb"));
+}
+
+TEST_F(MultiLineTextTest, SettingTheTextItHoldsRaisesChangeAndLeavesTheDocumentAlone) {
+    const QString text = QStringLiteral("first\r\nsecond\rthird");
+    text1->setText(text);
+    text1->setSelStart(9);
+    text1->setSelLength(3);
+    const int revision = document()->revision();
+    changes = 0;
+    int caretAtChange = -1;
+    QObject::connect(text1, &forms::TextBox::Change, window.get(),
+                     [&] { caretAtChange = text1->selStart(); });
+    text1->setText(QString(text)); // an equal text in another string
+    text1->setText(text1->text());
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(caretAtChange, 0);
+    EXPECT_EQ(text1->selLength(), 0);
+    EXPECT_EQ(document()->revision(), revision);
+    EXPECT_EQ(text1->text(), text);
+}
+
+TEST_F(MultiLineTextTest, TextSetByCodeRewritesOnlyTheLinesThatDiffer) {
+    QString text;
+    for (int line = 0; line < 2000; ++line) {
+        text += QStringLiteral("line %1\r\n").arg(line);
+    }
+    text1->setText(text);
+    const QTextBlock firstBlock = document()->firstBlock();
+    QString changed = text;
+    changed.replace(QStringLiteral("line 1000\r\n"), QStringLiteral("line one thousand\r"));
+    text1->setText(changed);
+    EXPECT_EQ(text1->text(), changed);
+    EXPECT_EQ(document()->firstBlock(), firstBlock); // the blocks before the edit were kept
+    EXPECT_EQ(document()->findBlockByNumber(1000).text(), QStringLiteral("line one thousand"));
+    EXPECT_EQ(shownLines(), 2001);
+    EXPECT_EQ(text1->selStart(), 0);
+}
+
+// A box without scroll bars, like the preview's, shows only the lines in its view until the user
+// reaches into it; what code and handlers read is always the whole text.
+TEST(MultiLineBoxWithoutScrollBarsTest, HoldsTheLinesInViewUntilTheUserReachesIn) {
+    forms::Runtime runtime;
+    support::RuntimeProbe probe{runtime};
+    QStringList log;
+    forms::ControlDef box{
+        0, QStringLiteral("Text1"), forms::ControlClass::TextBox, {}, 120, 120, 4215, 1815};
+    box.settings.multiLine = true;
+    box.settings.locked = true;
+    LoggingForm window(runtime, LoggingForm::definition(QStringLiteral("Preview"), {box}), log);
+    window.show();
+    auto* text1 = support::findControl<forms::TextBox>(window, QStringLiteral("Text1"));
+    auto* editor = static_cast<QPlainTextEdit*>(text1->widget());
+    QString text;
+    for (int line = 0; line < 5000; ++line) {
+        text += QStringLiteral("line %1\r\n").arg(line);
+    }
+    text += QString(100000, QLatin1Char('x'));
+
+    text1->setText(text);
+    EXPECT_EQ(text1->text(), text);
+    EXPECT_LT(editor->document()->blockCount(), 100);
+    EXPECT_TRUE(editor->toPlainText().startsWith(QStringLiteral("line 0\nline 1\n")));
+
+    // Code moving the caret past the lines in view brings the whole text in.
+    text1->setSelStart(text.size() - 1);
+    EXPECT_EQ(editor->document()->blockCount(), 5001);
+    EXPECT_EQ(text1->selStart(), text.size() - 1);
+
+    // Text set by code while the box is away from the user holds the lines in view again; the
+    // user's focus brings the rest, and Ctrl+A copies all of it.
+    text1->setText(text);
+    EXPECT_LT(editor->document()->blockCount(), 100);
+    editor->setFocus();
+    ASSERT_TRUE(support::waitFor([&] { return editor->document()->blockCount() == 5001; }));
+    ASSERT_TRUE(support::pressKey(window, QStringLiteral("Text1"), Qt::Key_A, Qt::ControlModifier));
+    EXPECT_EQ(text1->selLength(), text.size());
+    EXPECT_EQ(text1->selText(), text);
+    EXPECT_EQ(text1->text(), text);
 }
 
 TEST(LineBreakTextTest, PositionsMapBetweenTextAndDisplay) {
