@@ -5,13 +5,8 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-<<<<<<< HEAD
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
-=======
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
->>>>>>> main
+    libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
     binutils-mingw-w64-i686
     clang-format
