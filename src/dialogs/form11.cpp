@@ -28,9 +28,7 @@ void Form11::connectEvents() {
     connect(Command1, &forms::CommandButton::Click, this, &Form11::Command1_Click);
     connect(Command2, &forms::CommandButton::Click, this, &Form11::Command2_Click);
     // Keys that delete a word, a line or a selection are judged by what they would remove.
-    Text1->setRemovalCheck([this](int start, int end) {
-        return state::extensionGuardRefusesRemoval(Text1->text(), start, end);
-    });
+    save::file_chooser::refuseRemovalsFromExtension(*Text1);
 }
 
 void Form11::Form_Activate() {
@@ -42,15 +40,13 @@ void Form11::Form_Activate() {
 // The name box's guard decides at every change and before every key; with no key-press
 // moment, a character cannot be typed or erased just in front of the extension either.
 void Form11::Text1_Change() {
-    Text1->setLocked(
-        state::extensionGuardLocks(Text1->text(), Text1->selStart(), state::GuardMoment::Change));
+    save::file_chooser::guardExtension(*Text1, state::GuardMoment::Change);
 }
 
 void Form11::Text1_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     Q_UNUSED(key);
     Q_UNUSED(modifiers);
-    Text1->setLocked(
-        state::extensionGuardLocks(Text1->text(), Text1->selStart(), state::GuardMoment::KeyDown));
+    save::file_chooser::guardExtension(*Text1, state::GuardMoment::KeyDown);
 }
 
 void Form11::Drive1_Change() {

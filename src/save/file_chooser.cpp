@@ -38,6 +38,16 @@ void applySaveFilter(const forms::ComboBox& filter, forms::FileListBox& files) {
     files.setPattern(saveFilterPattern(filter.text()));
 }
 
+void guardExtension(forms::TextBox& nameBox, state::GuardMoment moment) {
+    nameBox.setLocked(state::extensionGuardLocks(nameBox.text(), nameBox.selStart(), moment));
+}
+
+void refuseRemovalsFromExtension(forms::TextBox& nameBox) {
+    nameBox.setRemovalCheck([&nameBox](int start, int end) {
+        return state::extensionGuardRefusesRemoval(nameBox.text(), start, end);
+    });
+}
+
 QString chosenFilePath(const forms::DirListBox& directories, const forms::TextBox& nameBox) {
     return state::composeFilePath(directories.path(), nameBox.text(), state::nativePathStyle());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/extension_guard.h"
+
 class QString;
 
 namespace forms {
@@ -35,6 +37,13 @@ void rereadFiles(forms::FileListBox& files);
 // "*.*".
 QString saveFilterPattern(const QString& filterText);
 void applySaveFilter(const forms::ComboBox& filter, forms::FileListBox& files);
+
+// The extension guard of a name box at one of its moments: the box locks while the caret
+// stands within the name's extension, and unlocks when it stands further left.
+void guardExtension(forms::TextBox& nameBox, state::GuardMoment moment);
+// Keys whose editing action would remove part of the extension (a word, a line, a selection)
+// are refused, whatever the platform's key bindings make of them.
+void refuseRemovalsFromExtension(forms::TextBox& nameBox);
 
 // The file the chooser points at: the directory list's path and the name box's text, joined
 // with the platform's separator; the name is taken as typed.

@@ -36,9 +36,7 @@ void htmlsave::connectEvents() {
     connect(Text1, &forms::TextBox::KeyDown, this, &htmlsave::Text1_KeyDown);
     connect(Text1, &forms::TextBox::KeyPress, this, &htmlsave::Text1_KeyPress);
     // Keys that delete a word, a line or a selection are judged by what they would remove.
-    Text1->setRemovalCheck([this](int start, int end) {
-        return state::extensionGuardRefusesRemoval(Text1->text(), start, end);
-    });
+    file_chooser::refuseRemovalsFromExtension(*Text1);
 }
 
 void htmlsave::Form_Activate() {
@@ -87,21 +85,18 @@ void htmlsave::Combo1_Click() {
 }
 
 void htmlsave::Text1_Change() {
-    Text1->setLocked(
-        state::extensionGuardLocks(Text1->text(), Text1->selStart(), state::GuardMoment::Change));
+    file_chooser::guardExtension(*Text1, state::GuardMoment::Change);
 }
 
 void htmlsave::Text1_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     Q_UNUSED(key);
     Q_UNUSED(modifiers);
-    Text1->setLocked(
-        state::extensionGuardLocks(Text1->text(), Text1->selStart(), state::GuardMoment::KeyDown));
+    file_chooser::guardExtension(*Text1, state::GuardMoment::KeyDown);
 }
 
 void htmlsave::Text1_KeyPress(int keyAscii) {
     Q_UNUSED(keyAscii);
-    Text1->setLocked(
-        state::extensionGuardLocks(Text1->text(), Text1->selStart(), state::GuardMoment::KeyPress));
+    file_chooser::guardExtension(*Text1, state::GuardMoment::KeyPress);
 }
 
 void htmlsave::savePage() {
