@@ -19,6 +19,7 @@
 #include "dialogs/imported_text.h"
 #include "forms/file_list_box.h"
 #include "state/file_paths.h"
+#include "state/text_encoding.h"
 #include "support/file_faults.h"
 #include "support/form_driver.h"
 #include "support/key_schemes.h"
@@ -153,6 +154,65 @@ TEST_F(Form11Test, BinaryFileComesInByteForByte) {
     EXPECT_EQ(text.at(0x81), QChar(0x20AC)) << "the byte 0x80 is the euro sign";
 }
 
+// What a file's bytes become in the content box: lone line feeds become typed line breaks, and
+// nothing else changes.
+QByteArray withTypedBreaks(const QByteArray& bytes) {
+    QByteArray typed;
+    for (qsizetype index = 0; index < bytes.size(); ++index) {
+        if (bytes.at(index) == '\n' && (index == 0 || bytes.at(index - 1) != '\r')) {
+            typed.append('\r');
+        }
+        typed.append(bytes.at(index));
+    }
+    return typed;
+}
+
+// Whatever a text file holds comes in losslessly: valid UTF-8 as UTF-8, anything else one
+// character per byte, so that the page's encoding gives back every byte. Nothing is created.
+TEST_F(Form11Test, EveryFileComesInLosslesslyAndCreatesNothing) {
+    struct LosslessCase {
+        const char* what;
+        QByteArray bytes;
+        bool utf8; // else read one character per byte
+    };
+    QByteArray lines;
+    while (lines.size() < 16 * 1024 * 1024) {
+        lines.append("Caf\xc3\xa9 in a line of a long document, ended by a line feed alone\n");
+    }
+    QByteArray binary;
+    for (int value = 0; value < 256; ++value) {
+        binary.append(char(value));
+    }
+    const std::vector<LosslessCase> cases = {
+        {"every byte value", binary, false},
+        {"a sequence cut off at the end", "text \xc3", false},
+        {"a lone continuation byte",
+         "a\x80"
+         "b",
+         false},
+        {"an overlong encoding", "\xc0\xaf", false},
+        {"an encoded surrogate", "\xed\xa0\x80", false},
+        {"a code point past U+10FFFF", "\xf4\x90\x80\x80", false},
+        {"16 MiB in lines", lines, true},
+        {"16 MiB in lines with one stray byte at the end", lines + "\xff", false},
+    };
+    for (const LosslessCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(diskPath(QStringLiteral("import.txt")), c.bytes);
+        const std::map<QString, QByteArray> before = support::snapshot(diskPath());
+        typeContent(QStringLiteral("typed before"));
+        open();
+        ASSERT_TRUE(clickFile(importer, QStringLiteral("import.txt")));
+        ASSERT_TRUE(pressOk());
+        ASSERT_TRUE(support::noMessageBoxOpen());
+        const QString text = wizard.ContentText.toText();
+        EXPECT_TRUE(step.Text1->text() == text) << "the box and the record agree";
+        const QByteArray back = c.utf8 ? text.toUtf8() : state::encodePageBytes(text);
+        EXPECT_TRUE(back == withTypedBreaks(c.bytes)) << "every byte comes back";
+        EXPECT_EQ(support::snapshot(diskPath()), before);
+    }
+}
+
 TEST_F(Form11Test, DoubleClickImportsAtOnce) {
     open();
     ASSERT_TRUE(doubleClickFile(importer, QStringLiteral("notes.txt")));
@@ -179,6 +239,7 @@ TEST_F(Form11Test, OkWithoutANameOrASelectedFileShowsTheMessage) {
     const QString text = QStringLiteral("Please select a text file to open.");
     const QString title = QStringLiteral("Select A File");
     typeContent(QStringLiteral("kept"));
+    const std::map<QString, QByteArray> before = support::snapshot(diskPath());
 
     // Right after opening: "*.htm" and no file selected.
     ASSERT_TRUE(pressOk());
@@ -204,6 +265,8 @@ TEST_F(Form11Test, OkWithoutANameOrASelectedFileShowsTheMessage) {
     EXPECT_EQ(wizard.ContentText, QStringLiteral("kept"));
     EXPECT_EQ(step.Text1->text(), QStringLiteral("kept"));
     EXPECT_TRUE(wizard.ImportText.isEmpty());
+    QDir(diskPath()).rmdir(QStringLiteral("sub"));
+    EXPECT_EQ(support::snapshot(diskPath()), before);
 }
 
 TEST_F(Form11Test, CancelAndTheCloseBoxChangeNothing) {
