@@ -2,17 +2,13 @@
 #include <map>
 #include <vector>
 
-#include <set>
-
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QMessageBox>
 
 #include "dialog_fixture.h"
@@ -22,7 +18,7 @@
 #include "state/text_encoding.h"
 #include "support/file_faults.h"
 #include "support/form_driver.h"
-#include "support/key_schemes.h"
+#include "support/name_box_keys.h"
 #include "support/shots.h"
 
 namespace dialogs {
@@ -289,21 +285,10 @@ TEST_F(Form11Test, CancelAndTheCloseBoxChangeNothing) {
     EXPECT_TRUE(wizard.FilePath.isEmpty());
 }
 
-// One key in the importer's name box: a typed character or a key.
-struct GuardCase {
-    QString text;
-    int start;
-    int length = 0;
-    QString typed = {};
-    Qt::Key key = Qt::Key_unknown;
-    QString expected = {};
-    bool locked = false;
-};
-
 TEST_F(Form11Test, NameBoxGuardRefusesEditsAtAndBehindTheExtension) {
     open();
     const QString notes = QStringLiteral("notes.txt");
-    const std::vector<GuardCase> cases = {
+    const std::vector<support::GuardCase> cases = {
         {notes, 4, 0, "x", {}, "notexs.txt", false},
         {notes, 4, 0, {}, Qt::Key_Delete, "note.txt", true},
         {notes, 4, 0, {}, Qt::Key_Backspace, "nots.txt", false},
@@ -324,23 +309,7 @@ TEST_F(Form11Test, NameBoxGuardRefusesEditsAtAndBehindTheExtension) {
         {"x", 1, 0, "yz", {}, "xyz", false},
         {"README", 6, 0, {}, Qt::Key_Backspace, "READM", false},
     };
-    for (const GuardCase& c : cases) {
-        SCOPED_TRACE(qPrintable(QStringLiteral("\"%1\" at %2+%3, %4")
-                                    .arg(c.text)
-                                    .arg(c.start)
-                                    .arg(c.length)
-                                    .arg(c.typed.isEmpty() ? QString::number(c.key) : c.typed)));
-        importer.Text1->setText(c.text);
-        importer.Text1->setSelStart(c.start);
-        importer.Text1->setSelLength(c.length);
-        if (c.typed.isEmpty()) {
-            ASSERT_TRUE(support::pressKey(importer, QStringLiteral("Text1"), c.key));
-        } else {
-            ASSERT_TRUE(support::typeText(importer, QStringLiteral("Text1"), c.typed));
-        }
-        EXPECT_EQ(importer.Text1->text(), c.expected);
-        EXPECT_EQ(importer.Text1->locked(), c.locked);
-    }
+    support::expectGuardCases(importer, *importer.Text1, cases);
 }
 
 TEST_F(Form11Test, ChoosingAFileUnlocksTheNameBoxAgain) {
@@ -354,37 +323,13 @@ TEST_F(Form11Test, ChoosingAFileUnlocksTheNameBoxAgain) {
     EXPECT_EQ(importer.Text1->text(), QStringLiteral("another.txt"));
 }
 
-// A line editor without any guard, to show what a key does to a text when nothing stops it.
-class PlainLineEdit final : public QLineEdit {
-public:
-    QString afterKey(const QString& text, int start, int length, QKeyCombination key) {
-        setText(text);
-        setCursorPosition(start);
-        if (length > 0) {
-            setSelection(start, length);
-        }
-        QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers());
-        keyPressEvent(&event);
-        return this->text();
-    }
-};
-
-// A key bound to one of QKeySequence's removing standard keys, pressed in the name box.
-struct RemovalCase {
-    QKeySequence::StandardKey key;
-    QString text;
-    int start;
-    int length;
-    bool refused; // else the key acts as it does in a line editor without a guard
-};
-
 // Every binding of every removing standard key, under the key bindings of each desktop: a key
 // whose removal would reach into the extension is refused wherever the caret stands, and so is
 // every key at or behind the boundary; one that removes only in front of it acts.
 TEST_F(Form11Test, KeysThatRemoveAWordALineOrASelectionNeverReachTheExtension) {
     open();
     const QString notes = QStringLiteral("notes.txt");
-    const std::vector<RemovalCase> cases = {
+    const std::vector<support::RemovalCase> cases = {
         {QKeySequence::DeleteEndOfLine, notes, 0, 0, true},
         {QKeySequence::DeleteEndOfLine, notes, 5, 0, true},
         {QKeySequence::DeleteCompleteLine, notes, 2, 0, true},
@@ -397,39 +342,12 @@ TEST_F(Form11Test, KeysThatRemoveAWordALineOrASelectionNeverReachTheExtension) {
         {QKeySequence::Paste, notes, 2, 5, true},
         {QKeySequence::Paste, notes, 0, 4, false},
     };
-    PlainLineEdit plain; // made before any scheme changes, like the name box
-    std::set<QString> tried;
-    for (const support::KeyScheme scheme : support::allKeySchemes()) {
-        const support::ScopedKeyScheme keys(scheme);
-        for (const RemovalCase& c : cases) {
-            for (const QKeySequence& binding : QKeySequence::keyBindings(c.key)) {
-                const QKeyCombination key = binding[0];
-                if (key.key() == Qt::Key_Delete &&
-                    (key.keyboardModifiers() & ~Qt::KeypadModifier) == 0) {
-                    continue; // the guard's own table covers the Delete key
-                }
-                SCOPED_TRACE(
-                    qPrintable(QStringLiteral("%1: %2 on \"%3\" at %4+%5")
-                                   .arg(QLatin1String(support::nameOf(scheme)), binding.toString())
-                                   .arg(c.text)
-                                   .arg(c.start)
-                                   .arg(c.length)));
-                QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
-                const QString unguarded = plain.afterKey(c.text, c.start, c.length, key);
-                ASSERT_NE(unguarded, c.text) << "the key removes something";
-                QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
-                importer.Text1->setText(c.text);
-                importer.Text1->setSelStart(c.start);
-                importer.Text1->setSelLength(c.length);
-                ASSERT_TRUE(support::pressKey(importer, QStringLiteral("Text1"), key.key(),
-                                              key.keyboardModifiers()));
-                EXPECT_EQ(importer.Text1->text(), c.refused ? c.text : unguarded);
-                tried.insert(binding.toString());
-            }
-        }
-    }
-    for (const char* binding : {"Ctrl+K", "Ctrl+U", "Ctrl+Del"}) {
-        EXPECT_TRUE(tried.count(QLatin1String(binding))) << binding;
+    const auto tried = support::expectRemovalCases(importer, *importer.Text1, cases);
+    for (const auto& [key, binding] :
+         {std::pair{QKeySequence::DeleteEndOfLine, QStringLiteral("Ctrl+K")},
+          std::pair{QKeySequence::DeleteCompleteLine, QStringLiteral("Ctrl+U")},
+          std::pair{QKeySequence::DeleteEndOfWord, QStringLiteral("Ctrl+Del")}}) {
+        EXPECT_TRUE(tried.count({int(key), binding})) << qPrintable(binding);
     }
 }
 

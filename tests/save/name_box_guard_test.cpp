@@ -1,37 +1,21 @@
-#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QKeySequence>
-#include <QLineEdit>
 
 #include "save_window_fixture.h"
 #include "support/form_driver.h"
-#include "support/key_schemes.h"
+#include "support/name_box_keys.h"
 
 namespace save {
 namespace {
 
 using NameBoxGuardTest = SaveWindowFixture;
 
-// One key pressed in the save window's name box: either a typed character or a key.
-struct GuardCase {
-    QString text;
-    int start;      // the caret, or the start of the selection
-    int length = 0; // the selection's length
-    QString typed = {};
-    Qt::Key key = Qt::Key_unknown;
-    QString expected = {};
-    bool locked = false;
-};
-
 TEST_F(NameBoxGuardTest, KeysEditOnlyInFrontOfTheExtension) {
     const QString untitled = QStringLiteral("untitled.htm");
-    const std::vector<GuardCase> cases = {
+    const std::vector<support::GuardCase> cases = {
         {untitled, 8, 0, "2", {}, "untitled2.htm", true},
         {untitled, 9, 0, "2", {}, untitled, true},
         {untitled, 12, 0, "2", {}, untitled, true},
@@ -52,51 +36,7 @@ TEST_F(NameBoxGuardTest, KeysEditOnlyInFrontOfTheExtension) {
         {".htm", 0, 0, "a", {}, "a.htm", true},
         {".htm", 1, 0, "a", {}, ".htm", true},
     };
-    for (const GuardCase& c : cases) {
-        SCOPED_TRACE(qPrintable(QStringLiteral("\"%1\" at %2+%3, %4")
-                                    .arg(c.text)
-                                    .arg(c.start)
-                                    .arg(c.length)
-                                    .arg(c.typed.isEmpty() ? QString::number(c.key) : c.typed)));
-        save.Text1->setText(c.text);
-        save.Text1->setSelStart(c.start);
-        save.Text1->setSelLength(c.length);
-        if (c.typed.isEmpty()) {
-            ASSERT_TRUE(support::pressKey(save, QStringLiteral("Text1"), c.key));
-        } else {
-            ASSERT_TRUE(support::typeText(save, QStringLiteral("Text1"), c.typed));
-        }
-        EXPECT_EQ(save.Text1->text(), c.expected);
-        EXPECT_EQ(save.Text1->locked(), c.locked);
-    }
-}
-
-// A line editor without any guard, to show what a key does to a text when nothing stops it.
-class PlainLineEdit final : public QLineEdit {
-public:
-    QString afterKey(const QString& text, int start, int length, QKeyCombination key) {
-        setText(text);
-        setCursorPosition(start);
-        if (length > 0) {
-            setSelection(start, length);
-        }
-        QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers());
-        keyPressEvent(&event);
-        return this->text();
-    }
-};
-
-// A key bound to one of QKeySequence's removing standard keys, pressed in the name box.
-struct RemovalCase {
-    QKeySequence::StandardKey key;
-    QString text;
-    int start;
-    int length;
-    bool refused; // else the key acts as it does in a line editor without a guard
-};
-
-bool isDeleteKeyAlone(QKeyCombination key) {
-    return key.key() == Qt::Key_Delete && (key.keyboardModifiers() & ~Qt::KeypadModifier) == 0;
+    support::expectGuardCases(save, *save.Text1, cases);
 }
 
 // Every binding of every removing standard key, under the key bindings of each desktop: a key
@@ -104,7 +44,7 @@ bool isDeleteKeyAlone(QKeyCombination key) {
 // removes only in front of it acts as it does in a plain line editor.
 TEST_F(NameBoxGuardTest, KeysThatRemoveAWordALineOrASelectionNeverReachTheExtension) {
     const QString untitled = QStringLiteral("untitled.htm");
-    const std::vector<RemovalCase> cases = {
+    const std::vector<support::RemovalCase> cases = {
         {QKeySequence::DeleteEndOfLine, untitled, 8, 0, true},
         {QKeySequence::DeleteEndOfLine, untitled, 0, 0, true},
         {QKeySequence::DeleteCompleteLine, untitled, 3, 0, true},
@@ -120,36 +60,7 @@ TEST_F(NameBoxGuardTest, KeysThatRemoveAWordALineOrASelectionNeverReachTheExtens
         {QKeySequence::Paste, untitled, 5, 5, true},
         {QKeySequence::Paste, untitled, 0, 4, false},
     };
-    PlainLineEdit plain; // made before any scheme changes, like the name box
-    std::set<std::pair<int, QString>> tried;
-    for (const support::KeyScheme scheme : support::allKeySchemes()) {
-        const support::ScopedKeyScheme keys(scheme);
-        for (const RemovalCase& c : cases) {
-            for (const QKeySequence& binding : QKeySequence::keyBindings(c.key)) {
-                const QKeyCombination key = binding[0];
-                if (isDeleteKeyAlone(key)) {
-                    continue; // the guard's own table covers the Delete key
-                }
-                SCOPED_TRACE(
-                    qPrintable(QStringLiteral("%1: %2 on \"%3\" at %4+%5")
-                                   .arg(QLatin1String(support::nameOf(scheme)), binding.toString())
-                                   .arg(c.text)
-                                   .arg(c.start)
-                                   .arg(c.length)));
-                QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
-                const QString unguarded = plain.afterKey(c.text, c.start, c.length, key);
-                ASSERT_NE(unguarded, c.text) << "the key removes something";
-                QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
-                save.Text1->setText(c.text);
-                save.Text1->setSelStart(c.start);
-                save.Text1->setSelLength(c.length);
-                ASSERT_TRUE(support::pressKey(save, QStringLiteral("Text1"), key.key(),
-                                              key.keyboardModifiers()));
-                EXPECT_EQ(save.Text1->text(), c.refused ? c.text : unguarded);
-                tried.insert({int(c.key), binding.toString()});
-            }
-        }
-    }
+    const auto tried = support::expectRemovalCases(save, *save.Text1, cases);
     // The keys found getting past the guard on X11 are among those tried.
     for (const auto& [key, binding] :
          {std::pair{QKeySequence::DeleteEndOfLine, QStringLiteral("Ctrl+K")},
