@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QFileInfo>
-#include <QTest>
 #include <QUrl>
 
 #include "dialog_fixture.h"
@@ -40,16 +37,6 @@ protected:
     // The reference that "file:///" is followed by for a file of the temporary tree.
     QString referenceOf(const QString& name) const {
         return state::localFileReference(diskPath(), name, state::nativePathStyle());
-    }
-
-    void chooseFilterItem(int index) {
-        auto* combo = static_cast<QComboBox*>(localFile.Combo1->widget());
-        combo->showPopup();
-        QAbstractItemView* view = combo->view();
-        ASSERT_TRUE(support::waitFor([&] { return view->isVisible(); }));
-        const QRect item = view->visualRect(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-        ASSERT_TRUE(support::waitFor([&] { return !view->isVisible(); }));
     }
 };
 
@@ -107,10 +94,10 @@ TEST_F(LocalFileTest, CancelEmptiesTheReferenceAndTheCloseBoxKeepsIt) {
 }
 
 TEST_F(LocalFileTest, FiltersSetThePatternAndOtherTextLeavesIt) {
-    chooseFilterItem(1);
+    ASSERT_TRUE(support::chooseListItem(localFile, QStringLiteral("Combo1"), 1));
     EXPECT_EQ(localFile.File1->pattern(), QStringLiteral("*.jpg;*.jpeg"));
     EXPECT_EQ(localFile.File1->entries(), QStringList({"photo.jpg", "PHOTO2.JPEG"}));
-    chooseFilterItem(2);
+    ASSERT_TRUE(support::chooseListItem(localFile, QStringLiteral("Combo1"), 2));
     EXPECT_EQ(localFile.File1->entries(), QStringList({"my sun.gif", "sun.gif"}));
     // Typed text that is none of the captions leaves the list as it was.
     ASSERT_TRUE(support::pressKey(localFile, QStringLiteral("Combo1"), Qt::Key_End));
@@ -119,7 +106,7 @@ TEST_F(LocalFileTest, FiltersSetThePatternAndOtherTextLeavesIt) {
     EXPECT_EQ(localFile.File1->pattern(), QStringLiteral("*.gif"));
     ASSERT_TRUE(support::pressKey(localFile, QStringLiteral("Combo1"), Qt::Key_Backspace));
     EXPECT_EQ(localFile.File1->pattern(), QStringLiteral("*.gif")) << "the caption typed back";
-    chooseFilterItem(0);
+    ASSERT_TRUE(support::chooseListItem(localFile, QStringLiteral("Combo1"), 0));
     EXPECT_EQ(localFile.File1->pattern(), QStringLiteral("*.*"));
     EXPECT_EQ(localFile.File1->listCount(), 5);
 }
@@ -129,7 +116,7 @@ TEST_F(LocalFileTest, NextOpeningKeepsPlaceFilterAndSelectionWithTheListReread) 
     const int pics = static_cast<int>(localFile.Dir1->entries().indexOf(QStringLiteral("pics")));
     ASSERT_GE(pics, 0);
     ASSERT_TRUE(localFile.Dir1->setPath(localFile.Dir1->list(pics)));
-    chooseFilterItem(2);
+    ASSERT_TRUE(support::chooseListItem(localFile, QStringLiteral("Combo1"), 2));
     ASSERT_TRUE(clickFile(localFile, QStringLiteral("inner.gif")));
     ASSERT_TRUE(support::click(localFile, QStringLiteral("Command1")));
     writeFile(diskPath(QStringLiteral("pics/new.gif")), "new");

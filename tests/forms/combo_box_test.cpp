@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QTest>
-
 #include "forms/combo_box.h"
 #include "forms/runtime.h"
 #include "logging_form.h"
@@ -51,13 +47,7 @@ TEST_F(ComboBoxTest, StartsWithTheTextOfItsDefinition) {
 }
 
 TEST_F(ComboBoxTest, ChoosingAnItemByMouseRaisesClickAndNoChange) {
-    auto* qcombo = static_cast<QComboBox*>(combo->widget());
-    qcombo->showPopup();
-    QAbstractItemView* view = qcombo->view();
-    ASSERT_TRUE(support::waitFor([&] { return view->isVisible(); }));
-    const QRect item = view->visualRect(view->model()->index(1, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-    ASSERT_TRUE(support::waitFor([&] { return !view->isVisible(); }));
+    ASSERT_TRUE(support::chooseListItem(*window, QStringLiteral("Combo1"), 1));
     EXPECT_EQ(events, QStringList{QStringLiteral("Click")});
     EXPECT_EQ(combo->text(), QStringLiteral("All Files (*.*)"));
     EXPECT_EQ(combo->listIndex(), 1);

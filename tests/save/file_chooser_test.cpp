@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QListWidget>
 #include <QTest>
 
@@ -39,16 +37,6 @@ protected:
     }
     int dirRow(const QString& name) const {
         return static_cast<int>(save.Dir1->entries().indexOf(name));
-    }
-
-    void chooseFilterItem(int index) {
-        auto* combo = static_cast<QComboBox*>(save.Combo1->widget());
-        combo->showPopup();
-        QAbstractItemView* view = combo->view();
-        ASSERT_TRUE(support::waitFor([&] { return view->isVisible(); }));
-        const QRect item = view->visualRect(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-        ASSERT_TRUE(support::waitFor([&] { return !view->isVisible(); }));
     }
 };
 
@@ -98,10 +86,10 @@ TEST_F(FileChooserTest, FilterDecidesWhichFilesAreListed) {
     EXPECT_EQ(save.File1->entries(),
               (QStringList{QStringLiteral("index.htm"), QStringLiteral("old.htm3"),
                            QStringLiteral("page.html")}));
-    chooseFilterItem(1);
+    ASSERT_TRUE(support::chooseListItem(save, QStringLiteral("Combo1"), 1));
     EXPECT_EQ(save.Combo1->text(), QStringLiteral("All Files (*.*)"));
     EXPECT_EQ(save.File1->entries(), every);
-    chooseFilterItem(0);
+    ASSERT_TRUE(support::chooseListItem(save, QStringLiteral("Combo1"), 0));
     EXPECT_EQ(save.File1->entries(), html) << "the .htm3 file is gone once HTML is chosen";
     ASSERT_TRUE(support::typeText(save, QStringLiteral("Combo1"), QStringLiteral(" ")));
     EXPECT_EQ(save.File1->entries(), every);

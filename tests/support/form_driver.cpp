@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -114,6 +116,27 @@ bool typeText(const forms::Form& form, const QString& name, const QString& text)
     QWidget* target = focusControl(*form.control(name));
     QTest::keyClicks(target, text);
     return true;
+}
+
+bool chooseListItem(const forms::Form& form, const QString& name, int index) {
+    if (!checkReachable(form, name)) {
+        return false;
+    }
+    auto* combo = qobject_cast<QComboBox*>(form.control(name)->widget());
+    if (combo == nullptr) {
+        ADD_FAILURE() << qPrintable(where(form, name)) << " has no drop-down list";
+        return false;
+    }
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    if (!waitFor([&] { return view->isVisible(); })) {
+        ADD_FAILURE() << "the drop-down list of " << qPrintable(where(form, name))
+                      << " did not open";
+        return false;
+    }
+    const QRect item = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    return waitFor([&] { return !view->isVisible(); });
 }
 
 bool pressKey(const forms::Form& form, const QString& name, Qt::Key key,

@@ -40,6 +40,9 @@ bool clickAt(const forms::Form& form, const QString& name, QPoint point);
 // A left click on the window's own surface, at a point of its client area (pixels).
 bool clickWindow(const forms::Form& form, QPoint point);
 
+// Opens a combo box's drop-down list and clicks the item at that index.
+bool chooseListItem(const forms::Form& form, const QString& name, int index);
+
 // Gives the control the focus and types the text, one key for each character.
 bool typeText(const forms::Form& form, const QString& name, const QString& text);
 // Gives the control the focus and presses one key.
