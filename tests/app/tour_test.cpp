@@ -15,7 +15,6 @@
 #include "tour/form14.h"
 #include "wizard/form1.h"
 #include "wizard/form10.h"
-#include "wizard/form8.h"
 #include "wizard/form9.h"
 #include "wizard/wizard_run.h"
 
@@ -29,18 +28,6 @@ QStringList sorted(QStringList names) {
 QString activeWindow(const WizardRun& run) {
     const forms::Form* active = run.app.runtime().activeForm();
     return active != nullptr ? active->name() : QString();
-}
-
-// What the save does once the page is written: every window of the wizard is unloaded and the
-// completion window is shown modally, with the handlers beneath it waiting.
-bool reachCompletion(WizardRun& run) {
-    if (!run.walkTo(8) || !run.next(8)) {
-        return false;
-    }
-    run.app.window<wizard::Form1>().unload();
-    run.app.window<wizard::Form8>().unload();
-    run.app.window<wizard::Form9>().showModal();
-    return run.visibleWindows() == QStringList({"Form9"});
 }
 
 TEST(TourTest, HowToRegisterOpensTheNoticeAnyNumberOfTimesOverTheWelcomeWindow) {
@@ -72,7 +59,7 @@ TEST(TourTest, HowToRegisterOpensTheNoticeAnyNumberOfTimesOverTheWelcomeWindow) 
 
 TEST(TourTest, OurProductsOpensTheProductsWindowAndThroughItTheTourAnyNumberOfTimes) {
     WizardRun run;
-    ASSERT_TRUE(reachCompletion(run));
+    ASSERT_TRUE(run.reachCompletion());
     auto& completion = run.app.window<wizard::Form9>();
     auto& products = run.app.window<tour::Form13>();
     auto& menu = run.app.window<tour::Form14>();

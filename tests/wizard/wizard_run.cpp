@@ -68,6 +68,16 @@ bool WizardRun::walkTo(int number) {
     return step(number).isVisible();
 }
 
+bool WizardRun::reachCompletion() {
+    if (!walkTo(8) || !next(8)) {
+        return false;
+    }
+    app.window<wizard::Form1>().unload();
+    app.window<wizard::Form8>().unload();
+    app.window<wizard::Form9>().showModal();
+    return visibleWindows() == QStringList({"Form9"});
+}
+
 forms::Form& WizardRun::step(int number) const {
     return *app.wizardContext().steps.at(number - 1);
 }

@@ -56,6 +56,10 @@ public:
     bool enterWizard();
     // ... then "Next>>" until the step window of that number is shown.
     bool walkTo(int step);
+    // Walks to the save window and then does what its save does once the page is written: the
+    // close-all lists unload every window of the wizard, the completion window is shown modally
+    // anew, and the save's handler and the navigation handlers beneath it wait.
+    bool reachCompletion();
 
     forms::Form& step(int number) const;
     // The window's "<<Back" and "Next>>" (or "Finish!") buttons.
