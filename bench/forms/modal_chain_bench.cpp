@@ -8,14 +8,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
 
 #include "forms/command_button.h"
 #include "forms/form.h"
 #include "forms/ref.h"
 #include "forms/runtime.h"
+#include "support/bench_support.h"
 
 namespace {
 
@@ -52,20 +51,6 @@ private:
     }
 };
 
-// Peak resident set size of this process in KiB (VmHWM).
-long peakResidentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').first().toLong();
-        }
-    }
-    return -1;
-}
-
 void BM_ModalChain(benchmark::State& state) {
     const auto moves = static_cast<int>(state.range(0));
     int mostLevels = 0;
@@ -91,7 +76,7 @@ void BM_ModalChain(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * moves);
     state.counters["most_levels"] = mostLevels;
-    state.counters["peak_rss_KiB"] = static_cast<double>(peakResidentKiB());
+    state.counters["peak_rss_KiB"] = static_cast<double>(bench::peakResidentKiB());
     state.counters["time_per_move"] =
         benchmark::Counter(static_cast<double>(state.iterations() * moves),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -100,13 +85,6 @@ BENCHMARK(BM_ModalChain)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+int main(int argc, char* argv[]) {
+    return bench::runBenchmarks(argc, argv);
 }

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
@@ -25,6 +24,7 @@
 #include "forms/command_button.h"
 #include "forms/runtime.h"
 #include "forms/text_box.h"
+#include "support/bench_support.h"
 #include "wizard/form1.h"
 #include "wizard/form10.h"
 #include "wizard/form2.h"
@@ -49,20 +49,6 @@ double millisecondsSince(Clock::time_point begin) {
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
-}
-
-// Peak resident set size of this process in KiB (VmHWM).
-long peakResidentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').first().toLong();
-        }
-    }
-    return -1;
 }
 
 QString linesOfText(qsizetype size) {
@@ -258,7 +244,7 @@ int memoryChild(const QString& side) {
             timeKey(wizard.box(), Qt::Key_K);
         }
     }
-    std::printf("%ld\n", peakResidentKiB());
+    std::printf("%ld\n", bench::peakResidentKiB());
     return 0;
 }
 

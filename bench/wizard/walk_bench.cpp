@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "app/wizard_app.h"
@@ -20,6 +20,7 @@
 #include "forms/option_button.h"
 #include "forms/runtime.h"
 #include "forms/text_box.h"
+#include "support/bench_support.h"
 #include "wizard/form1.h"
 #include "wizard/form10.h"
 #include "wizard/form2.h"
@@ -157,10 +158,5 @@ BENCHMARK(BM_WalkBackAndForth)->Arg(100)->Arg(10000)->Iterations(1)->Unit(benchm
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }
