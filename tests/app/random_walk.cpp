@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -375,6 +376,12 @@ bool RandomWalk::step() {
     if (!runtime.hasEnded() && !completionBefore &&
         program_->app.window(QStringLiteral("Form9")).isVisible()) {
         ++saves_;
+        // The page is on the disk, inside the root directory.
+        const QString saved = program_->app.state().FilePath;
+        if (!inside(saved) || !QFileInfo(saved).isFile()) {
+            return fail(QStringLiteral("the completion window shows, but the page is not at %1")
+                            .arg(saved));
+        }
     }
     if (!check()) {
         return false;
@@ -422,6 +429,10 @@ void RandomWalk::actOnMessageBox() {
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         note(QStringLiteral("message box \"%1\": OK").arg(box->text().left(40)));
         QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+    } else if (chance(0.3)) {
+        note(QStringLiteral("message box: close box"));
+        QCloseEvent close;
+        QApplication::sendEvent(box, &close);
     } else {
         const bool escape = chance(0.5);
         note(QStringLiteral("message box: %1").arg(escape ? "Escape" : "Enter"));
@@ -676,7 +687,7 @@ bool RandomWalk::checkWindows() {
     const forms::Form* save = app.wizardContext().saveWindow;
     const bool wizardRuns = welcome->isLoaded() && !welcome->isVisible() && !save->isVisible() &&
                             !app.window(QStringLiteral("Form9")).isVisible();
-    if (steps > 1 || (wizardRuns && steps != 1)) {
+    if (steps > 1 || (wizardRuns && steps != 1) || (welcome->isVisible() && steps != 0)) {
         return fail(QStringLiteral("%1 step windows are visible: %2").arg(steps).arg(shown));
     }
     if (steps == 1) {
