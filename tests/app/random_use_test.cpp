@@ -16,7 +16,7 @@ namespace {
 // The seed and the number of actions come from the environment, so that a failure replays:
 // KALMORA_RANDOM_SEED=<seed> KALMORA_RANDOM_EVENTS=<n> app_random_use_tests
 constexpr std::uint64_t DefaultSeed = 20240309;
-constexpr int DefaultEvents = 3000;
+constexpr int DefaultEvents = 5000;
 
 std::uint64_t seedFromEnvironment() {
     bool ok = false;
@@ -90,8 +90,9 @@ TEST_F(RandomUseTest, EveryReachableWindowKeepsItsPromisesUnderRandomUse) {
     }
     missed.sort();
     std::cout << "seed " << seed << ": " << walk.actionCount() << " actions, " << walk.programRuns()
-              << " program runs, " << walk.pagesSaved()
-              << " pages saved; windows reached: " << reached.size() << " of " << all.size()
+              << " program runs, " << walk.pagesSaved() << " pages saved, at most "
+              << walk.highestLevel() << " modal levels; windows reached: " << reached.size()
+              << " of " << all.size()
               << (missed.isEmpty()
                       ? QString()
                       : QStringLiteral(" (not reached: %1)").arg(missed.join(QLatin1Char(' '))))

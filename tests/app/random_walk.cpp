@@ -41,9 +41,9 @@ QDateTime fixedMoment() {
 }
 
 constexpr int RecentActions = 20;
-// Welcome, step, URL constructor, local-file picker; completion, products, feature menu, a
-// feature window: never more than four levels at once, one more while a level ends.
-constexpr int MaxLevels = 5;
+// A step, the URL constructor and the local-file picker; or the completion window, products,
+// the feature menu and a feature window: never more than four levels at once.
+constexpr int MaxLevels = 4;
 
 // The choice number that each step window's options stand for, in option order.
 struct ChoiceRow {
@@ -703,13 +703,17 @@ bool RandomWalk::checkWindows() {
                     QStringLiteral("%1 is visible with a step window: %2").arg(name, shown));
             }
         }
-        const forms::Form* top = runtime.topModalForm();
+    }
+    // The window of the highest open level is the one that takes input, and the active one.
+    if (const forms::Form* top = runtime.topModalForm(); top != nullptr) {
         const forms::Form* active = runtime.activeForm();
-        if (active != nullptr && active != top && runtime.openMessageBoxes().empty()) {
-            return fail(QStringLiteral("%1 is active below the modal %2 (%3)")
-                            .arg(active->name(), top != nullptr ? top->name() : QString(), shown));
+        if (active != top) {
+            return fail(QStringLiteral("%1 is active, not the modal %2 (%3)")
+                            .arg(active != nullptr ? active->name() : QStringLiteral("nothing"),
+                                 top->name(), shown));
         }
     }
+    highestLevel_ = std::max(highestLevel_, runtime.levelCount());
     if (runtime.levelCount() > MaxLevels || runtime.openLevelCount() > runtime.levelCount()) {
         return fail(QStringLiteral("%1 modal levels (%2 open): %3")
                         .arg(runtime.levelCount())

@@ -55,6 +55,8 @@ public:
     int windowCount() const;
     int programRuns() const { return runs_; }
     int pagesSaved() const { return saves_; }
+    // The most modal levels that were open at once.
+    int highestLevel() const { return highestLevel_; }
 
 private:
     struct Program;
@@ -94,6 +96,7 @@ private:
     int actions_ = 0;
     int runs_ = 0;
     int saves_ = 0;
+    int highestLevel_ = 0;
     QString failure_;
     QStringList recent_;
     QSet<QString> reached_;
