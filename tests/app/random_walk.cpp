@@ -5,15 +5,19 @@
 #include <iostream>
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTime>
@@ -442,20 +446,66 @@ void RandomWalk::actOnMessageBox() {
 
 void RandomWalk::actOnPopup() {
     QWidget* popup = QApplication::activePopupWidget();
-    auto* view = popup->findChild<QAbstractItemView*>();
-    if (view != nullptr && view->model() != nullptr && view->model()->rowCount() > 0 &&
-        chance(0.6)) {
-        const int row = pick(view->model()->rowCount());
-        const QRect rect = view->visualRect(view->model()->index(row, 0));
-        note(QStringLiteral("drop-down list: item %1").arg(row));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    targetWindow_ = popupWindow_;
+    if (auto* menu = qobject_cast<QMenu*>(popup)) {
+        // A text box's own menu: its entries edit the box that opened it.
+        std::vector<QAction*> entries;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator() && action->isVisible()) {
+                entries.push_back(action);
+            }
+        }
+        if (!entries.empty() && chance(0.8)) {
+            QAction* action = entries[std::size_t(pick(int(entries.size())))];
+            aimedBox_ = popupBox_;
+            aimedBoxTakesInput_ = true;
+            note(QStringLiteral("context menu: \"%1\"").arg(action->text()));
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                              menu->actionGeometry(action).center());
+        } else {
+            note(QStringLiteral("context menu: Escape"));
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
     } else {
-        note(QStringLiteral("drop-down list: Escape"));
-        QTest::keyClick(view != nullptr ? static_cast<QWidget*>(view) : popup, Qt::Key_Escape);
+        auto* view = popup->findChild<QAbstractItemView*>();
+        if (view != nullptr && view->model() != nullptr && view->model()->rowCount() > 0 &&
+            chance(0.6)) {
+            const int row = pick(view->model()->rowCount());
+            const QRect rect = view->visualRect(view->model()->index(row, 0));
+            note(QStringLiteral("drop-down list: item %1").arg(row));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        } else {
+            note(QStringLiteral("drop-down list: Escape"));
+            QTest::keyClick(view != nullptr ? static_cast<QWidget*>(view) : popup, Qt::Key_Escape);
+        }
     }
     if (QApplication::activePopupWidget() == popup) {
         popup->close();
     }
+}
+
+void RandomWalk::openContextMenu(forms::Form& window) {
+    std::vector<forms::Control*> boxes;
+    for (forms::Control* control : usableControls(window)) {
+        if (control->kind() == forms::ControlClass::TextBox) {
+            boxes.push_back(control);
+        }
+    }
+    if (boxes.empty()) {
+        pressKey(window);
+        return;
+    }
+    forms::Control& box = *boxes[std::size_t(pick(int(boxes.size())))];
+    QWidget* target = box.widget();
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) {
+        target = area->viewport();
+    }
+    popupWindow_ = &window;
+    popupBox_ = {&window, box.name()};
+    note(describeWidget(window, &box) + QStringLiteral(": context menu"));
+    const QPoint point = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, target->mapToGlobal(point));
+    QApplication::sendEvent(target, &event);
 }
 
 void RandomWalk::actOnWindow(forms::Form& window) {
@@ -470,7 +520,7 @@ void RandomWalk::actOnWindow(forms::Form& window) {
         });
     // The longer a person stays with a window, the likelier they close it (the tour's menus).
     const double closeWeight = (onlyToLookAt ? 40.0 : 0.4) + ++timeSpent_[&window] / 100.0;
-    const std::array<double, 6> weights = {45, 8, 30, 10, 5, closeWeight};
+    const std::array<double, 7> weights = {45, 8, 30, 10, 5, closeWeight, 3};
     std::discrete_distribution<int> kind(weights.begin(), weights.end());
     switch (kind(random_)) {
     case 0:
@@ -505,6 +555,9 @@ void RandomWalk::actOnWindow(forms::Form& window) {
     case 4:
         typeInto(window, true);
         return;
+    case 6:
+        openContextMenu(window);
+        return;
     default:
         closeBox(window);
         return;
@@ -526,6 +579,24 @@ void RandomWalk::click(forms::Form& window, forms::Control& control, bool twice)
     case forms::ControlClass::HScrollBar:
         point = QPoint(pick(std::max(1, target->width())), target->height() / 2);
         what += QStringLiteral(" at x=%1").arg(point.x());
+        if (!twice && chance(0.3)) {
+            // A drag of the thumb, or from wherever the press lands, to another place.
+            const QPoint to(pick(std::max(1, target->width())), target->height() / 2);
+            note(what + QStringLiteral(": drag to x=%1").arg(to.x()));
+            QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, point);
+            QMouseEvent move(QEvent::MouseMove, QPointF(to), target->mapToGlobal(QPointF(to)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &move);
+            QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, to);
+            return;
+        }
+        break;
+    case forms::ControlClass::ComboBox:
+        // Mostly on the arrow, which opens the list; else into the box's text.
+        if (chance(0.7)) {
+            point = QPoint(target->width() - 6, target->height() / 2);
+            what += QStringLiteral(" arrow");
+        }
         break;
     case forms::ControlClass::FileListBox:
     case forms::ControlClass::DirListBox: {

@@ -71,6 +71,7 @@ private:
     void pressKey(forms::Form& window);
     void typeInto(forms::Form& window, bool paste);
     void closeBox(forms::Form& window);
+    void openContextMenu(forms::Form& window);
 
     bool check();
     bool checkWindows();
@@ -105,6 +106,9 @@ private:
     const forms::Form* targetWindow_ = nullptr;
     BoxKey aimedBox_;
     bool aimedBoxTakesInput_ = false;
+    // The window and the box whose context menu is open.
+    forms::Form* popupWindow_ = nullptr;
+    BoxKey popupBox_;
     bool colorPending_ = false;
     QSet<int> urlsPending_;
 
