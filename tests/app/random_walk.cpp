@@ -24,6 +24,7 @@
 
 #include "app/wizard_app.h"
 #include "forms/check_box.h"
+#include "forms/combo_box.h"
 #include "forms/control.h"
 #include "forms/dir_list_box.h"
 #include "forms/file_list_box.h"
@@ -218,6 +219,25 @@ void typeCharacters(QWidget* target, const QString& text) {
                                 Qt::NoModifier);
         }
     }
+}
+
+// Whether the control is a box a person types into (a text box, a combo box's own text), and
+// its text.
+bool textOf(const forms::Control* control, QString* text) {
+    if (const auto* box = qobject_cast<const forms::TextBox*>(control)) {
+        *text = box->text();
+        return true;
+    }
+    if (const auto* combo = qobject_cast<const forms::ComboBox*>(control)) {
+        *text = combo->text();
+        return true;
+    }
+    return false;
+}
+
+bool isBox(const forms::Control* control) {
+    return control->kind() == forms::ControlClass::TextBox ||
+           control->kind() == forms::ControlClass::ComboBox;
 }
 
 // The innermost control that holds the widget (a box, not the frame around it).
@@ -472,6 +492,8 @@ void RandomWalk::actOnPopup() {
             chance(0.6)) {
             const int row = pick(view->model()->rowCount());
             const QRect rect = view->visualRect(view->model()->index(row, 0));
+            aimedBox_ = popupBox_;
+            aimedBoxTakesInput_ = true;
             note(QStringLiteral("drop-down list: item %1").arg(row));
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
         } else {
@@ -624,8 +646,12 @@ void RandomWalk::click(forms::Form& window, forms::Control& control, bool twice)
     default:
         break;
     }
-    if (const forms::TextBox* box = qobject_cast<forms::TextBox*>(&control)) {
-        aimedBox_ = {&window, box->name()};
+    if (control.kind() == forms::ControlClass::ComboBox) {
+        popupWindow_ = &window;
+        popupBox_ = {&window, control.name()};
+    }
+    if (isBox(&control)) {
+        aimedBox_ = {&window, control.name()};
         aimedBoxTakesInput_ = program_->app.runtime().acceptsInput(target);
     }
     note(what + (twice ? QStringLiteral(": double click") : QStringLiteral(": click")));
@@ -670,8 +696,8 @@ void RandomWalk::pressKey(forms::Form& window) {
         if (chooser && kind == forms::ControlClass::CommandButton && !chooserStaysInside(window)) {
             key = {Qt::Key_Tab, Qt::NoModifier, "Tab"};
         }
-        if (const auto* box = qobject_cast<const forms::TextBox*>(control)) {
-            aimedBox_ = {&window, box->name()};
+        if (isBox(control)) {
+            aimedBox_ = {&window, control->name()};
             aimedBoxTakesInput_ = program_->app.runtime().acceptsInput(target);
         }
     }
@@ -697,7 +723,7 @@ void RandomWalk::typeInto(forms::Form& window, bool paste) {
         QApplication::setActiveWindow(target->window());
         target->setFocus(Qt::MouseFocusReason);
     }
-    if (control.kind() == forms::ControlClass::TextBox) {
+    if (isBox(&control)) {
         aimedBox_ = {&window, control.name()};
         aimedBoxTakesInput_ = program_->app.runtime().acceptsInput(target);
     }
@@ -887,13 +913,13 @@ bool RandomWalk::checkTexts() {
         const bool fresh = freshlyLoaded_.contains(form);
         const bool step = qobject_cast<const wizard::StepWindow*>(form) != nullptr;
         for (const forms::Control* control : form->controls()) {
-            const auto* box = qobject_cast<const forms::TextBox*>(control);
+            QString text;
             // The preview's box mirrors the record; nobody types into it.
-            if (box == nullptr || (step && box->name() == QLatin1String("Text5"))) {
+            if (!textOf(control, &text) || (step && control->name() == QLatin1String("Text5"))) {
                 continue;
             }
+            const forms::Control* box = control;
             const BoxKey key{form, box->name()};
-            const QString text = box->text();
             auto known = texts_.find(key);
             if (known == texts_.end() || fresh) {
                 texts_.insert(key, text);

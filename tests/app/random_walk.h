@@ -32,8 +32,10 @@ class DialogDeliveries;
 //   are modal over it;
 // - the record's choice numbers agree with the step windows' selected options;
 // - the modal levels stay few, and no hidden window is the active one;
-// - no box's text changes unless the action was aimed at that box and the box took input, or
-//   the program wrote it on purpose (a dialog's delivery, the importer, an activation).
+// - no box's text (text boxes, combo boxes) changes unless the action was aimed at that box and
+//   the box took input, or the program wrote it on purpose (a dialog's delivery, the importer,
+//   an activation or a dialog's own handlers);
+// - a page saved lies in the root directory.
 // File choosers stay inside one directory: every page is saved and every file imported there.
 class RandomWalk final {
 public:
