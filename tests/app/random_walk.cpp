@@ -332,6 +332,14 @@ bool RandomWalk::inside(const QString& path) const {
     return clean == root_ || clean.startsWith(root_ + QLatin1Char('/'));
 }
 
+// Worked out here rather than asked of the program: a visible, enabled control of a visible
+// window takes input while no message box is open and no other window is modal over its own.
+bool RandomWalk::takesInput(const forms::Form& window, const QWidget* target) const {
+    const forms::Form* top = program_->app.runtime().topModalForm();
+    return window.isVisible() && target->isVisible() && target->isEnabled() &&
+           support::noMessageBoxOpen() && (top == nullptr || top == &window);
+}
+
 bool RandomWalk::chooserStaysInside(const forms::Form& window) const {
     const auto* directories = qobject_cast<forms::DirListBox*>(window.control("Dir1"));
     const auto* name = qobject_cast<forms::TextBox*>(window.control("Text1"));
@@ -652,7 +660,7 @@ void RandomWalk::click(forms::Form& window, forms::Control& control, bool twice)
     }
     if (isBox(&control)) {
         aimedBox_ = {&window, control.name()};
-        aimedBoxTakesInput_ = program_->app.runtime().acceptsInput(target);
+        aimedBoxTakesInput_ = takesInput(window, target);
     }
     note(what + (twice ? QStringLiteral(": double click") : QStringLiteral(": click")));
     if (twice) {
@@ -698,7 +706,7 @@ void RandomWalk::pressKey(forms::Form& window) {
         }
         if (isBox(control)) {
             aimedBox_ = {&window, control->name()};
-            aimedBoxTakesInput_ = program_->app.runtime().acceptsInput(target);
+            aimedBoxTakesInput_ = takesInput(window, target);
         }
     }
     note(describeWidget(window, control) + QStringLiteral(": key ") + QLatin1String(key.name));
@@ -725,7 +733,7 @@ void RandomWalk::typeInto(forms::Form& window, bool paste) {
     }
     if (isBox(&control)) {
         aimedBox_ = {&window, control.name()};
-        aimedBoxTakesInput_ = program_->app.runtime().acceptsInput(target);
+        aimedBoxTakesInput_ = takesInput(window, target);
     }
     if (paste) {
         const int which = pick(PastedTexts);

@@ -84,6 +84,7 @@ private:
     // Whether a save or import from the window would stay inside the root directory.
     bool chooserStaysInside(const forms::Form& window) const;
     bool inside(const QString& path) const;
+    bool takesInput(const forms::Form& window, const QWidget* target) const;
 
     std::vector<forms::Control*> usableControls(const forms::Form& window) const;
     forms::TextBox* boxOf(QWidget* widget) const;
