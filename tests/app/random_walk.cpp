@@ -36,6 +36,7 @@
 #include "state/dialog_deliveries.h"
 #include "state/wizard_state.h"
 #include "support/form_driver.h"
+#include "support/key_schemes.h"
 #include "support/mouse_gestures.h"
 #include "wizard/step_window.h"
 
@@ -136,6 +137,15 @@ const std::vector<Key>& keys() {
         {Qt::Key_Backspace, Qt::ControlModifier, "Ctrl+Backspace"},
         {Qt::Key_Delete, Qt::ControlModifier, "Ctrl+Delete"},
         {Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert"},
+        {Qt::Key_Insert, Qt::ControlModifier, "Ctrl+Insert"},
+        {Qt::Key_Delete, Qt::ShiftModifier, "Shift+Delete"},
+        {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
+        {Qt::Key_D, Qt::ControlModifier, "Ctrl+D"},
+        {Qt::Key_H, Qt::ControlModifier, "Ctrl+H"},
+        {Qt::Key_W, Qt::ControlModifier, "Ctrl+W"},
+        {Qt::Key_Backspace, Qt::AltModifier, "Alt+Backspace"},
+        {Qt::Key_Down, Qt::AltModifier, "Alt+Down"},
+        {Qt::Key_F4, Qt::NoModifier, "F4"},
         {Qt::Key_A, Qt::NoModifier, "a"},
         {Qt::Key_Period, Qt::NoModifier, "."},
     };
@@ -221,6 +231,15 @@ void typeCharacters(QWidget* target, const QString& text) {
     }
 }
 
+// A text as a failure message shows it: at most 80 characters, line breaks and NULs escaped.
+QString readable(const QString& text) {
+    QString shown = text.left(80);
+    shown.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    shown.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    shown.replace(QChar(u'\0'), QLatin1String("\\0"));
+    return shown;
+}
+
 // Whether the control is a box a person types into (a text box, a combo box's own text), and
 // its text.
 bool textOf(const forms::Control* control, QString* text) {
@@ -256,6 +275,11 @@ const forms::Control* controlOf(const forms::Form& window, const QWidget* widget
 } // namespace
 
 struct RandomWalk::Program {
+    explicit Program(support::KeyScheme scheme)
+        : keys(scheme) {}
+
+    // Each run of the program under one desktop's key bindings.
+    support::ScopedKeyScheme keys;
     app::WizardApp app{&fixedMoment};
     support::RuntimeProbe probe{app.runtime()};
 };
@@ -275,7 +299,11 @@ void RandomWalk::startProgram() {
     texts_.clear();
     freshlyLoaded_.clear();
     timeSpent_.clear();
-    program_ = std::make_unique<Program>();
+    const std::vector<support::KeyScheme>& schemes = support::allKeySchemes();
+    const support::KeyScheme scheme = schemes[std::size_t(pick(int(schemes.size())))];
+    note(QStringLiteral("a new program starts, with the %1 key bindings")
+             .arg(QLatin1String(support::nameOf(scheme))));
+    program_ = std::make_unique<Program>(scheme);
     ++runs_;
     for (forms::Form* form : program_->app.runtime().forms()) {
         QObject::connect(form, &forms::Form::loaded, form,
@@ -419,7 +447,7 @@ bool RandomWalk::step() {
         return false;
     }
     if (runtime.hasEnded()) {
-        note(QStringLiteral("the program ended; a new one starts"));
+        note(QStringLiteral("the program ended"));
         startProgram();
         return check();
     }
@@ -704,6 +732,10 @@ void RandomWalk::pressKey(forms::Form& window) {
         if (chooser && kind == forms::ControlClass::CommandButton && !chooserStaysInside(window)) {
             key = {Qt::Key_Tab, Qt::NoModifier, "Tab"};
         }
+        if (kind == forms::ControlClass::ComboBox) {
+            popupWindow_ = &window; // Alt+Down and F4 open its list
+            popupBox_ = {&window, control->name()};
+        }
         if (isBox(control)) {
             aimedBox_ = {&window, control->name()};
             aimedBoxTakesInput_ = takesInput(window, target);
@@ -942,7 +974,7 @@ bool RandomWalk::checkTexts() {
                 continue;
             }
             return fail(QStringLiteral("%1.%2 changed from \"%3\" to \"%4\" though %5")
-                            .arg(form->name(), box->name(), known.value().left(80), text.left(80),
+                            .arg(form->name(), box->name(), readable(known.value()), readable(text),
                                  key == aimedBox_ ? QStringLiteral("it took no input")
                                                   : QStringLiteral("nobody edited it")));
         }
