@@ -25,13 +25,17 @@ class DialogDeliveries;
 
 // A person using the program at random, from the welcome window on: seeded clicks, double
 // clicks, keys, typed and pasted texts and close boxes over the visible, enabled controls of
-// the active window (now and then of another window, whose input must be refused). When the
-// program ends, a fresh one starts. After every action the walk checks what the program
-// promises:
+// the active window (now and then of another window, whose input must be refused), text
+// boxes' context menus and drop-down lists. The welcome window's close box is left alone, so
+// that runs last; when the program ends by other ways, a fresh one starts, under one desktop's
+// key bindings chosen at random. An open message box is mostly answered (OK, Enter, Escape or
+// its close box); now and then the walk acts on the windows instead, which must refuse input.
+// After every action the walk checks what the program promises:
 // - while the wizard runs, exactly one step window is visible, with at most the dialogs that
 //   are modal over it;
 // - the record's choice numbers agree with the step windows' selected options;
-// - the modal levels stay few, and no hidden window is the active one;
+// - at most four modal levels; the top one's window is visible and the active one, and no
+//   hidden window is active;
 // - no box's text (text boxes, combo boxes) changes unless the action was aimed at that box and
 //   the box took input, or the program wrote it on purpose (a dialog's delivery, the importer,
 //   an activation or a dialog's own handlers);
