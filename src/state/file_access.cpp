@@ -1,13 +1,13 @@
 #include "state/file_access.h"
 
+#include <cerrno>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtGlobal>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +20,16 @@ using Fault = FileOutcome::Fault;
 
 FileOutcome notRegular() {
     return {Fault::NotRegular, QStringLiteral("Not a regular file")};
+}
+
+// No file system takes a NUL in a name; the system calls would read the name only up to it and
+// reach another file, so such a name is refused before anything is opened.
+bool namesNoFile(const QString& path) {
+    return path.contains(QChar(u'\0'));
+}
+
+FileOutcome invalidName() {
+    return {Fault::Other, qt_error_string(EINVAL)};
 }
 
 FileOutcome failedDevice(const QFileDevice& file) {
@@ -188,6 +198,9 @@ FileOutcome openRegularForReading(const QString& path, QFile& file) {
 } // namespace
 
 FileOutcome writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    if (namesNoFile(path)) {
+        return invalidName();
+    }
     if (FileOutcome refused = checkReplaceable(path); !refused.ok()) {
         return refused;
     }
@@ -208,6 +221,9 @@ FileOutcome writeFileAtomically(const QString& path, const QByteArray& bytes) {
 }
 
 FileContent readWholeFile(const QString& path) {
+    if (namesNoFile(path)) {
+        return {invalidName(), {}};
+    }
     QFile file;
     if (FileOutcome refused = openRegularForReading(path, file); !refused.ok()) {
         return {std::move(refused), {}};

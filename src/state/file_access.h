@@ -35,11 +35,13 @@ struct FileContent {
 // Writes the bytes as the file's whole content. The file is replaced only once every byte has
 // reached the disk: until then an existing file keeps its content, and a failed write leaves
 // no file behind. An existing file the user may not write, a directory and anything that is
-// not a regular file are refused without being touched.
+// not a regular file are refused without being touched, and so is a name that holds a NUL,
+// which names no file (Other, "Invalid argument").
 FileOutcome writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Reads a regular file whole. Directories, pipes and other files that are not regular are
-// refused without being opened for reading, so that nothing waits on a pipe.
+// refused without being opened for reading, so that nothing waits on a pipe; a name that holds
+// a NUL is refused as in writeFileAtomically.
 FileContent readWholeFile(const QString& path);
 
 } // namespace state

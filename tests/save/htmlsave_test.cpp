@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMessageBox>
 
@@ -144,6 +146,24 @@ TEST_F(HtmlsaveTest, EmptyNameShowsTheMessageAndWritesNothing) {
     EXPECT_FALSE(form9.isLoaded());
     EXPECT_TRUE(QDir(diskPath()).isEmpty());
     EXPECT_TRUE(wizard.FilePath.isEmpty());
+}
+
+// A name pasted with a NUL in it names no file: the save is refused with the reason, and no
+// file is written under the characters before the NUL (found by the random-use test).
+TEST_F(HtmlsaveTest, NamePastedWithANulIsRefusedAndWritesNothing) {
+    openDirectory(diskPath());
+    ASSERT_TRUE(support::pressKey(save, QStringLiteral("Text1"), Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(support::pressKey(save, QStringLiteral("Text1"), Qt::Key_Delete));
+    QString name = QStringLiteral("nul");
+    name.append(QChar(u'\0'));
+    name.append(QStringLiteral("inside.htm"));
+    QGuiApplication::clipboard()->setText(name);
+    ASSERT_TRUE(support::pressKey(save, QStringLiteral("Text1"), Qt::Key_V, Qt::ControlModifier));
+    ASSERT_EQ(save.Text1->text(), name);
+
+    ASSERT_TRUE(pressSaveNow());
+    expectFailureReported(diskPath(name), qt_error_string(EINVAL));
+    EXPECT_TRUE(QDir(diskPath()).isEmpty());
 }
 
 TEST_F(HtmlsaveTest, CloseBoxWritesNothingAndUnloadsTheWizardsWindows) {

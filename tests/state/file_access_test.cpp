@@ -36,6 +36,13 @@ QByteArray contentOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+// A name with a NUL between its two parts.
+QString withNul(QString before, const QString& after) {
+    before.append(QChar(u'\0'));
+    before.append(after);
+    return before;
+}
+
 // How a case makes its fault real, even for root.
 enum class Condition { Plain, Unprivileged, FileSizeLimit };
 
@@ -142,6 +149,12 @@ TEST_F(FileAccessTest, ReadRefusesWithTheReasonAndTouchesNothing) {
          }},
         {"name too long", Fault::NameTooLong, Condition::Plain,
          [](const QDir& dir) { return dir.filePath(QString(300, u'n') + QStringLiteral(".txt")); }},
+        {"NUL in the name, which would read the file named up to it", Fault::Other,
+         Condition::Plain,
+         [](const QDir& dir) {
+             makeFile(dir.filePath(QStringLiteral("notes")), "another file");
+             return withNul(dir.filePath(QStringLiteral("notes")), QStringLiteral(".txt"));
+         }},
     };
     runCases(cases, [](const QString& path) { return readWholeFile(path).outcome; });
 }
@@ -189,6 +202,11 @@ TEST_F(FileAccessTest, WriteRefusesWithTheReasonAndTouchesNothing) {
          }},
         {"name too long", Fault::NameTooLong, Condition::Plain,
          [](const QDir& dir) { return dir.filePath(QString(300, u'n') + QStringLiteral(".htm")); }},
+        {"NUL in the name, which would write the file named up to it", Fault::Other,
+         Condition::Plain,
+         [](const QDir& dir) {
+             return withNul(dir.filePath(QStringLiteral("page")), QStringLiteral(".htm"));
+         }},
         {"file-size limit: the write is cut short", Fault::NoRoom, Condition::FileSizeLimit,
          [](const QDir& dir) {
              const QString path = dir.filePath(QStringLiteral("page.htm"));
