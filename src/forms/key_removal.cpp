@@ -51,10 +51,14 @@ std::optional<TextRange> rangeRemovedByKey(const QKeyEvent& event, const LineEdi
         return TextRange{line.cursor, length};
     }
     if (event.matches(QKeySequence::Delete)) {
+        const TextRange next{line.cursor, nextCharacter(line.text, line.cursor)};
         if (isDeleteKeyAlone(event)) {
-            return std::nullopt;
+            // The handlers judge the caret's neighbour; a neighbour of several characters (a
+            // letter with its accents, a surrogate pair) is judged by all that it removes.
+            return !selected && next.end - next.start > 1 ? std::optional<TextRange>(next)
+                                                          : std::nullopt;
         }
-        return selected ? selection : TextRange{line.cursor, nextCharacter(line.text, line.cursor)};
+        return selected ? selection : next;
     }
     if (event.matches(QKeySequence::DeleteEndOfWord)) {
         return selected ? selection : TextRange{line.cursor, nextWord(line.text, line.cursor)};
@@ -65,9 +69,14 @@ std::optional<TextRange> rangeRemovedByKey(const QKeyEvent& event, const LineEdi
     if (event.matches(QKeySequence::DeleteCompleteLine)) {
         return TextRange{0, length};
     }
-    // Unbound Ctrl+Backspace: the editor selects from the anchor to the previous word start.
+    // Unbound Ctrl+Backspace: the editor selects from the anchor to the previous word start and
+    // deletes that, or, with nothing selected so (at the start of the text), the next character.
     if (event.key() == Qt::Key_Backspace && event.modifiers().testFlag(Qt::ControlModifier)) {
-        return spanning(line.anchor, previousWord(line.text, line.cursor));
+        const int wordStart = previousWord(line.text, line.cursor);
+        const TextRange selectedToWord = spanning(line.anchor, wordStart);
+        return selectedToWord.start != selectedToWord.end
+                   ? selectedToWord
+                   : TextRange{wordStart, nextCharacter(line.text, wordStart)};
     }
     return std::nullopt;
 }
