@@ -26,6 +26,30 @@ TextRange spanning(int a, int b) {
     return {std::min(a, b), std::max(a, b)};
 }
 
+// What the line editor removes when it moves the caret to `moved` keeping the anchor and then
+// deletes: the characters then selected, or the next one when nothing is.
+TextRange movedAndDeleted(const LineEditorState& line, int moved) {
+    const TextRange selected = spanning(line.anchor, moved);
+    return selected.start != selected.end ? selected
+                                          : TextRange{moved, nextCharacter(line.text, moved)};
+}
+
+// The smallest range that holds both.
+TextRange covering(TextRange a, TextRange b) {
+    if (b.start == b.end) {
+        return a;
+    }
+    return {std::min(a.start, b.start), std::max(a.end, b.end)};
+}
+
+// Deleting to a word's end or start: Qt 6.4's line editor moves the caret by the word and
+// deletes (a selection then grows or shrinks from its anchor); newer versions delete a selection
+// as it is and move only when nothing is selected. The range holds what either removes.
+TextRange wordDeletion(const LineEditorState& line, int moved, TextRange selection) {
+    const TextRange byMoving = movedAndDeleted(line, moved);
+    return selection.start != selection.end ? covering(selection, byMoving) : byMoving;
+}
+
 bool isDeleteKeyAlone(const QKeyEvent& event) {
     return event.key() == Qt::Key_Delete && (event.modifiers() & ~Qt::KeypadModifier) == 0;
 }
@@ -61,10 +85,10 @@ std::optional<TextRange> rangeRemovedByKey(const QKeyEvent& event, const LineEdi
         return selected ? selection : next;
     }
     if (event.matches(QKeySequence::DeleteEndOfWord)) {
-        return selected ? selection : TextRange{line.cursor, nextWord(line.text, line.cursor)};
+        return wordDeletion(line, nextWord(line.text, line.cursor), selection);
     }
     if (event.matches(QKeySequence::DeleteStartOfWord)) {
-        return selected ? selection : TextRange{previousWord(line.text, line.cursor), line.cursor};
+        return wordDeletion(line, previousWord(line.text, line.cursor), selection);
     }
     if (event.matches(QKeySequence::DeleteCompleteLine)) {
         return TextRange{0, length};
@@ -72,11 +96,7 @@ std::optional<TextRange> rangeRemovedByKey(const QKeyEvent& event, const LineEdi
     // Unbound Ctrl+Backspace: the editor selects from the anchor to the previous word start and
     // deletes that, or, with nothing selected so (at the start of the text), the next character.
     if (event.key() == Qt::Key_Backspace && event.modifiers().testFlag(Qt::ControlModifier)) {
-        const int wordStart = previousWord(line.text, line.cursor);
-        const TextRange selectedToWord = spanning(line.anchor, wordStart);
-        return selectedToWord.start != selectedToWord.end
-                   ? selectedToWord
-                   : TextRange{wordStart, nextCharacter(line.text, wordStart)};
+        return movedAndDeleted(line, previousWord(line.text, line.cursor));
     }
     return std::nullopt;
 }

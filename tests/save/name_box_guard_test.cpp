@@ -140,6 +140,9 @@ TEST_F(NameBoxGuardTest, KeysThatRemoveAWordALineOrASelectionNeverReachTheExtens
         {QKeySequence::DeleteEndOfLine, untitled, 0, 0, true},
         {QKeySequence::DeleteCompleteLine, untitled, 3, 0, true},
         {QKeySequence::DeleteEndOfWord, QStringLiteral("x.abcdef"), 3, 0, true},
+        // Qt 6.4 grows a selection to the word's end before deleting; later versions delete only
+        // the selection. Either way the key is judged by the most it may remove.
+        {QKeySequence::DeleteEndOfWord, QStringLiteral("x.abcdef"), 2, 1, true},
         {QKeySequence::DeleteEndOfWord, QStringLiteral("my page.htm"), 0, 0, false},
         {QKeySequence::DeleteEndOfWord, untitled, 2, 4, false},
         {QKeySequence::DeleteStartOfWord, untitled, 8, 0, false},
