@@ -42,11 +42,12 @@ TextRange covering(TextRange a, TextRange b) {
     return {std::min(a.start, b.start), std::max(a.end, b.end)};
 }
 
-// Deleting to a word's end or start: Qt 6.4's line editor moves the caret by the word and
-// deletes (a selection then grows or shrinks from its anchor); newer versions delete a selection
-// as it is and move only when nothing is selected. The range holds what either removes.
+// Deleting to a word's end or start: Qt 6.4's line editor moves the caret by the word keeping
+// the anchor and deletes what is then selected (a selection grows or shrinks from its anchor);
+// newer versions delete a selection as it is and move only when nothing is selected. The range
+// holds what either removes.
 TextRange wordDeletion(const LineEditorState& line, int moved, TextRange selection) {
-    const TextRange byMoving = movedAndDeleted(line, moved);
+    const TextRange byMoving = spanning(line.anchor, moved);
     return selection.start != selection.end ? covering(selection, byMoving) : byMoving;
 }
 
