@@ -2,7 +2,8 @@
 // removed and others inserted at any place, as typing and pasting make them. What the box
 // promises and is checked here:
 // - a text set by code reads back unchanged, each CR LF, lone CR, lone LF (and each other
-//   character the editor breaks at: U+2029, U+FDD0, U+FDD1) shown as one line break;
+//   character the editor breaks at: U+2029, U+FDD0, U+FDD1) shown as one line break, and the
+//   caret is at 0;
 // - after an edit the box reads back as the old text with that edit: the shown characters
 //   removed are the text's characters there (a CR LF is one), each new line break inserted is
 //   CR LF, and every other character keeps its value. The box takes an edit as the change from
@@ -180,6 +181,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     fuzz::check(editor->document()->blockCount() == lineBreaks(text) + 1,
                 "each line break of a text set by code shows as one");
+    fuzz::check(box.selStart() == 0 && box.selLength() == 0,
+                "text set by code puts the caret at 0");
 
     QString expected = text;
     for (int round = 0; round < 4 && data.remaining_bytes() > 0; ++round) {
