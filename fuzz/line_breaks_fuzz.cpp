@@ -61,6 +61,11 @@ struct Window {
 
 Window* window = nullptr;
 
+// Qt's text document keeps some memory for every text it has held (a bare QPlainTextEdit as
+// much as the box), so a fresh window every so many inputs keeps a long run within its memory.
+constexpr int InputsPerWindow = 20000;
+int inputsInWindow = 0;
+
 bool isBreak(QChar c) {
     return c == u'\r' || c == u'\n' || c == QChar(0x2029) || c == QChar(0xFDD0) ||
            c == QChar(0xFDD1);
@@ -169,6 +174,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    if (++inputsInWindow > InputsPerWindow) {
+        delete window;
+        window = new Window;
+        inputsInWindow = 1;
+    }
     FuzzedDataProvider data(bytes, size);
     forms::TextBox& box = *window->text1;
     auto* editor = static_cast<QPlainTextEdit*>(box.widget());
