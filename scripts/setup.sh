@@ -10,6 +10,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     binutils-mingw-w64-i686
     clang-format
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -26,6 +26,31 @@ TextRange spanning(int a, int b) {
     return {std::min(a, b), std::max(a, b)};
 }
 
+// What the line editor removes when it moves the caret to `moved` keeping the anchor and then
+// deletes: the characters then selected, or the next one when nothing is.
+TextRange movedAndDeleted(const LineEditorState& line, int moved) {
+    const TextRange selected = spanning(line.anchor, moved);
+    return selected.start != selected.end ? selected
+                                          : TextRange{moved, nextCharacter(line.text, moved)};
+}
+
+// The smallest range that holds both.
+TextRange covering(TextRange a, TextRange b) {
+    if (b.start == b.end) {
+        return a;
+    }
+    return {std::min(a.start, b.start), std::max(a.end, b.end)};
+}
+
+// Deleting to a word's end or start: Qt 6.4's line editor moves the caret by the word keeping
+// the anchor and deletes what is then selected (a selection grows or shrinks from its anchor);
+// newer versions delete a selection as it is and move only when nothing is selected. The range
+// holds what either removes.
+TextRange wordDeletion(const LineEditorState& line, int moved, TextRange selection) {
+    const TextRange byMoving = spanning(line.anchor, moved);
+    return selection.start != selection.end ? covering(selection, byMoving) : byMoving;
+}
+
 bool isDeleteKeyAlone(const QKeyEvent& event) {
     return event.key() == Qt::Key_Delete && (event.modifiers() & ~Qt::KeypadModifier) == 0;
 }
@@ -51,23 +76,28 @@ std::optional<TextRange> rangeRemovedByKey(const QKeyEvent& event, const LineEdi
         return TextRange{line.cursor, length};
     }
     if (event.matches(QKeySequence::Delete)) {
+        const TextRange next{line.cursor, nextCharacter(line.text, line.cursor)};
         if (isDeleteKeyAlone(event)) {
-            return std::nullopt;
+            // The handlers judge the caret's neighbour; a neighbour of several characters (a
+            // letter with its accents, a surrogate pair) is judged by all that it removes.
+            return !selected && next.end - next.start > 1 ? std::optional<TextRange>(next)
+                                                          : std::nullopt;
         }
-        return selected ? selection : TextRange{line.cursor, nextCharacter(line.text, line.cursor)};
+        return selected ? selection : next;
     }
     if (event.matches(QKeySequence::DeleteEndOfWord)) {
-        return selected ? selection : TextRange{line.cursor, nextWord(line.text, line.cursor)};
+        return wordDeletion(line, nextWord(line.text, line.cursor), selection);
     }
     if (event.matches(QKeySequence::DeleteStartOfWord)) {
-        return selected ? selection : TextRange{previousWord(line.text, line.cursor), line.cursor};
+        return wordDeletion(line, previousWord(line.text, line.cursor), selection);
     }
     if (event.matches(QKeySequence::DeleteCompleteLine)) {
         return TextRange{0, length};
     }
-    // Unbound Ctrl+Backspace: the editor selects from the anchor to the previous word start.
+    // Unbound Ctrl+Backspace: the editor selects from the anchor to the previous word start and
+    // deletes that, or, with nothing selected so (at the start of the text), the next character.
     if (event.key() == Qt::Key_Backspace && event.modifiers().testFlag(Qt::ControlModifier)) {
-        return spanning(line.anchor, previousWord(line.text, line.cursor));
+        return movedAndDeleted(line, previousWord(line.text, line.cursor));
     }
     return std::nullopt;
 }

@@ -27,9 +27,11 @@ struct LineEditorState {
 // The characters that the key would remove from a one-line editor, as Qt's line editor acts
 // on it under the platform's key bindings (QKeySequence's standard keys, whatever the desktop
 // maps them to): deleting to the end or start of a word, to the end of the line, the whole
-// line, cutting, pasting over a selection, Ctrl+Backspace. Nothing for keys that remove
+// line, cutting, pasting over a selection, Ctrl+Backspace; where Qt versions differ (a word
+// deletion with a selection), the most that any of them removes. Nothing for keys that remove
 // nothing, and for typing, Backspace and the Delete key, which a text box's KeyDown and
-// KeyPress handlers judge.
+// KeyPress handlers judge; but the Delete key with nothing selected gives its range when the
+// character after the caret is one of several (a letter with its accents, a surrogate pair).
 std::optional<TextRange> rangeRemovedByKey(const QKeyEvent& event, const LineEditorState& line);
 
 } // namespace forms

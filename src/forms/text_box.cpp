@@ -420,19 +420,29 @@ int TextBox::characterOf(const QKeyEvent& event) {
     if (key == Qt::Key_Escape) {
         return Escape;
     }
-    const bool control = modifiers.testFlag(Qt::ControlModifier);
-    if (control && !modifiers.testFlag(Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
+    // Ctrl and Ctrl+Shift make shortcuts: a letter gives its control code, and the editor types
+    // nothing for them but a formatting character (a zero-width joiner, ...). With any other
+    // modifiers it types the key's text: AltGr arrives as Ctrl+Alt on Windows, and Alt and Meta
+    // keep the text too.
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool shortcut =
+        held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (shortcut && key >= Qt::Key_A && key <= Qt::Key_Z) {
         return key - Qt::Key_A + 1; // Ctrl+A is 1, Ctrl+V 22, Ctrl+X 24
-    }
-    if (control || modifiers.testFlag(Qt::MetaModifier)) {
-        return -1;
     }
     const QString text = event.text();
     if (text.isEmpty()) {
         return -1;
     }
-    const char16_t c = text.at(0).unicode();
-    return c < 0x20 || c == 0x7f ? -1 : c;
+    const QChar c = text.at(0);
+    if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+        return -1;
+    }
+    if (shortcut && c.category() != QChar::Other_Format) {
+        return -1;
+    }
+    return c.unicode();
 }
 
 bool TextBox::editsText(const QKeyEvent& event) const {
@@ -451,8 +461,7 @@ bool TextBox::editsText(const QKeyEvent& event) const {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         return isMultiLine();
     }
-    const int c = characterOf(event);
-    return c >= 0x20 && !event.modifiers().testFlag(Qt::ControlModifier);
+    return characterOf(event) >= 0x20;
 }
 
 bool TextBox::handleKey(QKeyEvent& event) {

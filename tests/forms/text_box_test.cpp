@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 
 #include "forms/form.h"
 #include "forms/ref.h"
@@ -183,6 +184,48 @@ TEST_F(TextBoxTest, HandlerThatLocksTheBoxRefusesThatVeryKey) {
         EXPECT_EQ(window.Text1->text(), QStringLiteral("abc"));
         EXPECT_FALSE(window.events.contains(QStringLiteral("Change@1")));
     }
+}
+
+// Keys that type their text although Ctrl or Meta is held: AltGr arrives as Ctrl+Alt on
+// Windows ("@" is AltGr+Q on a German keyboard), Meta keeps the text (Ctrl+Meta+V is no paste
+// but a "v"), and Ctrl+Shift types a formatting character such as the zero-width joiner. Each is
+// a KeyPress of its character, and a handler that locks the box refuses it like any typed one.
+TEST_F(TextBoxTest, CharactersTypedWithCtrlAltOrMetaAreKeyPressesThatALockRefuses) {
+    struct TypedCase {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    const std::vector<TypedCase> cases = {
+        {"altgr+q", Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@")},
+        {"altgr+e", Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("\u20ac")},
+        {"meta+a", Qt::Key_A, Qt::MetaModifier, QStringLiteral("a")},
+        {"ctrl+meta+v", Qt::Key_V, Qt::ControlModifier | Qt::MetaModifier, QStringLiteral("v")},
+        {"ctrl+shift+zwj", Qt::Key_unknown, Qt::ControlModifier | Qt::ShiftModifier,
+         QStringLiteral("\u200d")},
+    };
+    QWidget* editor = window.Text1->widget();
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto lockIn : {KeyWindow::LockIn::Nowhere, KeyWindow::LockIn::KeyPress}) {
+            window.Text1->setLocked(false);
+            window.Text1->setText(QStringLiteral("abc"));
+            window.Text1->setSelStart(1);
+            window.lockIn = lockIn;
+            window.events.clear();
+            QTest::sendKeyEvent(QTest::Click, editor, c.key, c.text, c.modifiers);
+            EXPECT_TRUE(
+                window.events.contains(QStringLiteral("KeyPress%1").arg(c.text[0].unicode())))
+                << qPrintable(window.events.join(u' '));
+            EXPECT_EQ(window.Text1->text(),
+                      lockIn == KeyWindow::LockIn::Nowhere
+                          ? QStringLiteral("a") + c.text + QStringLiteral("bc")
+                          : QStringLiteral("abc"));
+        }
+    }
+    window.lockIn = KeyWindow::LockIn::Nowhere;
+    window.Text1->setLocked(false);
 }
 
 TEST_F(TextBoxTest, LockedBoxMovesItsCaretAndLetsTextBeSelectedAndCopied) {

@@ -1,11 +1,14 @@
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QKeySequence>
+#include <QTest>
 
 #include "save_window_fixture.h"
 #include "support/form_driver.h"
+#include "support/key_schemes.h"
 #include "support/name_box_keys.h"
 
 namespace save {
@@ -39,6 +42,35 @@ TEST_F(NameBoxGuardTest, KeysEditOnlyInFrontOfTheExtension) {
     support::expectGuardCases(save, *save.Text1, cases);
 }
 
+// A character typed with AltGr (Ctrl+Alt on Windows: "@" is AltGr+Q on a German keyboard) or
+// with Meta (Ctrl+Meta+V too, which is no paste) is typed like any other: in front of the
+// extension, never into it.
+TEST_F(NameBoxGuardTest, CharactersTypedWithAltGrOrMetaKeepOutOfTheExtension) {
+    const QString untitled = QStringLiteral("untitled.htm");
+    struct TypedCase {
+        int caret;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString typed;
+        QString expected;
+    };
+    const Qt::KeyboardModifiers altGr = Qt::ControlModifier | Qt::AltModifier;
+    const std::vector<TypedCase> cases = {
+        {8, Qt::Key_Q, altGr, QStringLiteral("@"), QStringLiteral("untitled@.htm")},
+        {9, Qt::Key_Q, altGr, QStringLiteral("@"), untitled},
+        {12, Qt::Key_E, altGr, QStringLiteral("\u20ac"), untitled},
+        {10, Qt::Key_A, Qt::MetaModifier, QStringLiteral("a"), untitled},
+        {11, Qt::Key_V, Qt::ControlModifier | Qt::MetaModifier, QStringLiteral("v"), untitled},
+    };
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1 at %2").arg(c.typed).arg(c.caret)));
+        save.Text1->setText(untitled);
+        save.Text1->setSelStart(c.caret);
+        QTest::sendKeyEvent(QTest::Click, save.Text1->widget(), c.key, c.typed, c.modifiers);
+        EXPECT_EQ(save.Text1->text(), c.expected);
+    }
+}
+
 // Every binding of every removing standard key, under the key bindings of each desktop: a key
 // whose removal would reach into the extension is refused wherever the caret stands; one that
 // removes only in front of it acts as it does in a plain line editor.
@@ -49,6 +81,9 @@ TEST_F(NameBoxGuardTest, KeysThatRemoveAWordALineOrASelectionNeverReachTheExtens
         {QKeySequence::DeleteEndOfLine, untitled, 0, 0, true},
         {QKeySequence::DeleteCompleteLine, untitled, 3, 0, true},
         {QKeySequence::DeleteEndOfWord, QStringLiteral("x.abcdef"), 3, 0, true},
+        // Qt 6.4 grows a selection to the word's end before deleting; later versions delete only
+        // the selection. Either way the key is judged by the most it may remove.
+        {QKeySequence::DeleteEndOfWord, QStringLiteral("x.abcdef"), 2, 1, true},
         {QKeySequence::DeleteEndOfWord, QStringLiteral("my page.htm"), 0, 0, false},
         {QKeySequence::DeleteEndOfWord, untitled, 2, 4, false},
         {QKeySequence::DeleteStartOfWord, untitled, 8, 0, false},
@@ -68,6 +103,54 @@ TEST_F(NameBoxGuardTest, KeysThatRemoveAWordALineOrASelectionNeverReachTheExtens
           std::pair{QKeySequence::DeleteEndOfWord, QStringLiteral("Ctrl+Del")},
           std::pair{QKeySequence::Delete, QStringLiteral("Ctrl+D")}}) {
         EXPECT_TRUE(tried.count({int(key), binding})) << qPrintable(binding);
+    }
+}
+
+// Ctrl+Backspace that no scheme binds (here with Shift and Meta) selects back to the previous
+// word start and deletes that; at the start of the name there is nothing to select, and it
+// deletes the next character instead: the extension's "." when the name is the extension alone.
+TEST_F(NameBoxGuardTest, UnboundCtrlBackspaceAtTheStartNeverTakesTheExtension) {
+    const QKeyCombination key(Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier,
+                              Qt::Key_Backspace);
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral(".htm"), QStringLiteral(".htm")},
+        {QStringLiteral("x.htm"), QStringLiteral(".htm")},
+    };
+    support::PlainLineEdit plain;
+    for (const support::KeyScheme scheme : support::allKeySchemes()) {
+        const support::ScopedKeyScheme keys(scheme);
+        for (const auto& [name, expected] : cases) {
+            SCOPED_TRACE(qPrintable(
+                QStringLiteral("%1: \"%2\"").arg(QLatin1String(support::nameOf(scheme)), name)));
+            ASSERT_EQ(plain.afterKey(name, 0, 0, key), name.mid(1)) << "the key deletes forward";
+            save.Text1->setText(name);
+            save.Text1->setSelStart(0);
+            ASSERT_TRUE(support::pressKey(save, QStringLiteral("Text1"), key.key(),
+                                          key.keyboardModifiers()));
+            EXPECT_EQ(save.Text1->text(), expected);
+        }
+    }
+}
+
+// The Delete key removes the whole character after the caret, a letter with its accents too:
+// in front of an extension that begins with an accent, it would take that accent with it.
+TEST_F(NameBoxGuardTest, DeleteInFrontOfTheExtensionNeverTakesAnAccentOfIt) {
+    const QString name = QStringLiteral("x.e\u0301htm"); // the extension is "\u0301htm"
+    struct DeleteCase {
+        int caret;
+        QString expected;
+    };
+    const std::vector<DeleteCase> cases = {
+        {2, name},
+        {1, QStringLiteral("xe\u0301htm")},
+        {3, name},
+    };
+    for (const DeleteCase& c : cases) {
+        SCOPED_TRACE(c.caret);
+        save.Text1->setText(name);
+        save.Text1->setSelStart(c.caret);
+        ASSERT_TRUE(support::pressKey(save, QStringLiteral("Text1"), Qt::Key_Delete));
+        EXPECT_EQ(save.Text1->text(), c.expected);
     }
 }
 

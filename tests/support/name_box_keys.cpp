@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 
 #include "forms/text_box.h"
 #include "support/form_driver.h"
@@ -15,21 +14,6 @@ namespace support {
 namespace {
 
 const QString NameBox = QStringLiteral("Text1");
-
-// A line editor without any guard, to show what a key does to a text when nothing stops it.
-class PlainLineEdit final : public QLineEdit {
-public:
-    QString afterKey(const QString& text, int start, int length, QKeyCombination key) {
-        setText(text);
-        setCursorPosition(start);
-        if (length > 0) {
-            setSelection(start, length);
-        }
-        QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers());
-        keyPressEvent(&event);
-        return this->text();
-    }
-};
 
 bool isDeleteKeyAlone(QKeyCombination key) {
     return key.key() == Qt::Key_Delete && (key.keyboardModifiers() & ~Qt::KeypadModifier) == 0;
@@ -42,6 +26,17 @@ void select(forms::TextBox& box, const QString& text, int start, int length) {
 }
 
 } // namespace
+
+QString PlainLineEdit::afterKey(const QString& text, int start, int length, QKeyCombination key) {
+    setText(text);
+    setCursorPosition(start);
+    if (length > 0) {
+        setSelection(start, length);
+    }
+    QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+    keyPressEvent(&event);
+    return this->text();
+}
 
 void expectGuardCases(const forms::Form& window, forms::TextBox& box,
                       const std::vector<GuardCase>& cases) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QString>
 #include <Qt>
 
@@ -16,6 +17,12 @@ class TextBox;
 // Tables of keys pressed in a name box that guards its last four characters (the save window's
 // and the importer's), and the loops that press them as a person does and check the outcome.
 namespace support {
+
+// A line editor without any guard, to show what a key does to a text when nothing stops it.
+class PlainLineEdit final : public QLineEdit {
+public:
+    QString afterKey(const QString& text, int start, int length, QKeyCombination key);
+};
 
 // One key pressed in the name box: either a typed text or a key.
 struct GuardCase {
