@@ -13,12 +13,15 @@ void CrLfPairs::scan(QStringView text, qsizetype from, qsizetype to,
                      std::vector<qsizetype>& into) const {
     from = std::max<qsizetype>(from, 0);
     to = std::min(to, text.size() - 1); // a CR at the very end has no LF after it
+    // A search for the CR alone is much faster than one for the pair.
     for (qsizetype at = from; at < to; ++at) {
-        at = text.indexOf(u"\r\n", at);
+        at = text.indexOf(u'\r', at);
         if (at < 0 || at >= to) {
             return;
         }
-        into.push_back(at);
+        if (text[at + 1] == u'\n') {
+            into.push_back(at);
+        }
     }
 }
 
