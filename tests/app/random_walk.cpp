@@ -203,19 +203,6 @@ QString describeWidget(const forms::Form& window, const forms::Control* control)
            (control != nullptr ? control->name() : QStringLiteral("<window>"));
 }
 
-// The widget that takes a click: a picture box's inside, else the control's own widget.
-QWidget* clickTarget(const forms::Control& control) {
-    QWidget* inside = control.containerWidget();
-    return inside != nullptr && control.kind() == forms::ControlClass::PictureBox
-               ? inside
-               : control.widget();
-}
-
-QWidget* keyTarget(const forms::Control& control) {
-    QWidget* widget = control.widget();
-    return widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
-}
-
 // One key a character, as a keyboard of the character's script sends it (Qt Test's own
 // keyClicks knows only ASCII).
 void typeCharacters(QWidget* target, const QString& text) {
@@ -625,7 +612,7 @@ void RandomWalk::actOnWindow(forms::Form& window) {
 void RandomWalk::click(forms::Form& window, forms::Control& control, bool twice) {
     const bool chooser =
         window.name() == QLatin1String("htmlsave") || window.name() == QLatin1String("Form11");
-    QWidget* target = clickTarget(control);
+    QWidget* target = support::clickTarget(control);
     QPoint point = target->rect().center();
     QString what = describeWidget(window, &control);
     switch (control.kind()) {
@@ -706,7 +693,7 @@ void RandomWalk::pressKey(forms::Form& window) {
     }
     if (target == nullptr && !controls.empty()) {
         // A person clicks into a control before typing.
-        target = keyTarget(*controls[std::size_t(pick(int(controls.size())))]);
+        target = support::keyTarget(*controls[std::size_t(pick(int(controls.size())))]);
         if (program_->app.runtime().acceptsInput(target)) {
             QApplication::setActiveWindow(target->window());
             target->setFocus(Qt::MouseFocusReason);
@@ -758,7 +745,7 @@ void RandomWalk::typeInto(forms::Form& window, bool paste) {
         return;
     }
     forms::Control& control = *boxes[std::size_t(pick(int(boxes.size())))];
-    QWidget* target = keyTarget(control);
+    QWidget* target = support::keyTarget(control);
     if (program_->app.runtime().acceptsInput(target)) {
         QApplication::setActiveWindow(target->window());
         target->setFocus(Qt::MouseFocusReason);

@@ -22,6 +22,17 @@ QString where(const forms::Form& form, const QString& name) {
     return form.name() + QLatin1Char('.') + name;
 }
 
+// A person clicks into a control before typing: its window becomes the active one and the
+// control takes the focus (option buttons move the selection only from the focused button).
+QWidget* focusControl(const forms::Control& control) {
+    QWidget* target = keyTarget(control);
+    QApplication::setActiveWindow(target->window());
+    target->setFocus(Qt::MouseFocusReason);
+    return target;
+}
+
+} // namespace
+
 // The widget that takes a click: a picture box's inside, otherwise the control's own widget.
 QWidget* clickTarget(const forms::Control& control) {
     QWidget* inside = control.containerWidget();
@@ -35,17 +46,6 @@ QWidget* keyTarget(const forms::Control& control) {
     QWidget* widget = control.widget();
     return widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
 }
-
-// A person clicks into a control before typing: its window becomes the active one and the
-// control takes the focus (option buttons move the selection only from the focused button).
-QWidget* focusControl(const forms::Control& control) {
-    QWidget* target = keyTarget(control);
-    QApplication::setActiveWindow(target->window());
-    target->setFocus(Qt::MouseFocusReason);
-    return target;
-}
-
-} // namespace
 
 forms::Control* findControl(const forms::Form& form, const QString& name) {
     if (!form.isLoaded()) {

@@ -31,6 +31,11 @@ template <class T> T* findControl(const forms::Form& form, const QString& name);
 // the failure it throws, which ends the test there.
 template <class T> T& requireControl(const forms::Form& form, const QString& name);
 
+// The widget that takes a click on the control (a picture box's inside, otherwise the control's
+// own widget), and the one that takes its keys (its focus proxy, such as a combo box's line).
+QWidget* clickTarget(const forms::Control& control);
+QWidget* keyTarget(const forms::Control& control);
+
 // Whether a person could use the control now; reports a failure naming what stands in the way.
 bool checkReachable(const forms::Form& form, const QString& name);
 
