@@ -97,11 +97,35 @@ ScopedFileSizeLimit::~ScopedFileSizeLimit() {
 
 namespace {
 
+bool writeProcFile(const char* path, const QByteArray& text) {
+    const int handle = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (handle < 0) {
+        return false;
+    }
+    const bool written = ::write(handle, text.constData(), size_t(text.size())) == text.size();
+    return ::close(handle) == 0 && written;
+}
+
+// A mount namespace of the process's own. Where it may not mount (no root, or root without
+// CAP_SYS_ADMIN in a container), a user namespace of its own comes first, in which the process
+// is root over its own mounts and files stay those of its real user.
+bool enterMountNamespace() {
+    if (::unshare(CLONE_NEWNS) == 0) {
+        return true;
+    }
+    const QByteArray user = QByteArray::number(::getuid());
+    const QByteArray group = QByteArray::number(::getgid());
+    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
+           writeProcFile("/proc/self/setgroups", "deny") &&
+           writeProcFile("/proc/self/uid_map", "0 " + user + " 1") &&
+           writeProcFile("/proc/self/gid_map", "0 " + group + " 1");
+}
+
 // The child's whole life: mount, report, then hold the mount until the test lets go.
 [[noreturn]] void keepSmallFileSystem(const QByteArray& target, const QByteArray& options,
                                       int report, int hold) {
     int error = 0;
-    if (::unshare(CLONE_NEWNS) != 0 ||
+    if (!enterMountNamespace() ||
         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         ::mount("tmpfs", target.constData(), "tmpfs", 0, options.constData()) != 0) {
         error = errno;

@@ -66,7 +66,8 @@ private:
 
 // A tiny file system (a tmpfs of a few pages) that only this test sees: a child process
 // mounts it in a mount namespace of its own and keeps it while the test reaches it through
-// /proc/<child>/root. Needs the right to mount (root with CAP_SYS_ADMIN).
+// /proc/<child>/root. As root it mounts in a mount namespace; without that right (no root, or a
+// container without CAP_SYS_ADMIN) in a user namespace of its own, where the kernel allows one.
 class SmallFileSystem final {
 public:
     // Mounts it on an empty folder `mountPoint`; see skipReason() when that fails.
