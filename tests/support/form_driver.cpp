@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "forms/control.h"
 #include "forms/form.h"
@@ -154,8 +156,10 @@ bool pressCloseBox(const forms::Form& form) {
         ADD_FAILURE() << "window " << qPrintable(form.name()) << " is not visible";
         return false;
     }
-    QCloseEvent close;
-    QApplication::sendEvent(form.window(), &close);
+    // Through the window system's queue, as a close box's message arrives: Qt refuses it there
+    // for a window that a modal window blocks.
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        form.window()->windowHandle());
     return true;
 }
 
