@@ -52,6 +52,15 @@ QString qtModuleOf(const QString& header) {
     return QStringLiteral("another Qt module");
 }
 
+// Qt's headers: the class headers (<QPushButton>, <QtWidgets/QPushButton>), the lower-case ones
+// (<qglobal.h>) and the platform and private ones (<qpa/...>, <private/...>), which no module
+// list holds, so no layer may use them.
+bool isQtHeader(const QString& header) {
+    return header.startsWith(QLatin1Char('Q')) || header.startsWith(QLatin1String("qpa/")) ||
+           header.startsWith(QLatin1String("private/")) ||
+           (header.startsWith(QLatin1Char('q')) && header.endsWith(QLatin1String(".h")));
+}
+
 // Every include of one source file that breaks its layer's rule, as "file: include".
 QStringList wrongIncludes(const QString& path, const LayerRule& rule) {
     static const QRegularExpression include(
@@ -69,10 +78,10 @@ QStringList wrongIncludes(const QString& path, const LayerRule& rule) {
         }
         const QString header = match.captured(2);
         const bool quoted = match.captured(1) == QLatin1String("\"");
-        const bool allowed =
-            quoted ? !header.contains(QLatin1String("..")) &&
-                         rule.layers.count(header.section(QLatin1Char('/'), 0, 0)) > 0
-            : header.startsWith(QLatin1Char('Q')) ? rule.qtModules.count(qtModuleOf(header)) > 0
+        const bool allowed = quoted
+                                 ? !header.contains(QLatin1String("..")) &&
+                                       rule.layers.count(header.section(QLatin1Char('/'), 0, 0)) > 0
+                             : isQtHeader(header) ? rule.qtModules.count(qtModuleOf(header)) > 0
                                                   : true; // the standard library
         if (!allowed) {
             wrong << path + QStringLiteral(": ") + header;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <fcntl.h>
@@ -64,9 +67,11 @@ ScopedUnprivilegedUser::ScopedUnprivilegedUser() {
 }
 
 ScopedUnprivilegedUser::~ScopedUnprivilegedUser() {
-    if (dropped_) {
-        [[maybe_unused]] const bool restored = ::seteuid(0) == 0 && ::setegid(0) == 0 &&
-                                               ::setgroups(groups_.size(), groups_.data()) == 0;
+    if (dropped_ && !(::seteuid(0) == 0 && ::setegid(0) == 0 &&
+                      ::setgroups(groups_.size(), groups_.data()) == 0)) {
+        // The rest of the suite would run as the unprivileged user and fail for no clear reason.
+        std::fprintf(stderr, "could not act as root again: %s\n", std::strerror(errno));
+        std::abort();
     }
 }
 
