@@ -75,62 +75,46 @@ std::unique_ptr<forms::Form> products(WizardApp& app) {
 }
 
 // A feature window has no handlers: the generic window serves it from its definition.
-std::function<std::unique_ptr<forms::Form>(WizardApp&)> featureWindow(const QString& name) {
-    return [name](WizardApp& app) -> std::unique_ptr<forms::Form> {
-        for (const forms::FormDef& definition : tour::featureWindowDefinitions()) {
-            if (definition.name == name) {
+WindowRow featureWindow(const forms::FormDef& definition) {
+    return {definition.name, [&definition](WizardApp& app) -> std::unique_ptr<forms::Form> {
                 return std::make_unique<forms::Form>(app.runtime(), definition);
-            }
-        }
-        std::abort(); // every feature window of the registry has a definition
-    };
+            }};
 }
 
 } // namespace
 
 const std::vector<WindowRow>& windowRegistry() {
-    // clang-format off
-    static const std::vector<WindowRow> rows{
-        // name        make                          preload  closed by welcome  by save  step
-        {"Form1",      wizardWindow<wizard::Form1>,  0,       11,                1,       0},
-        {"Form10",     wizardWindow<wizard::Form10>, 0,       10,                0,       0},
-        {"Form2",      wizardWindow<wizard::Form2>,  1,       1,                 2,       1},
-        {"Form3",      wizardWindow<wizard::Form3>,  2,       2,                 3,       2},
-        {"Form4",      wizardWindow<wizard::Form4>,  3,       3,                 4,       3},
-        {"Form5",      wizardWindow<wizard::Form5>,  4,       4,                 5,       4},
-        {"Form55",     wizardWindow<wizard::Form55>, 5,       5,                 6,       5},
-        {"Form6",      wizardWindow<wizard::Form6>,  6,       6,                 7,       6},
-        {"Form7",      wizardWindow<wizard::Form7>,  7,       7,                 8,       7},
-        {"Form8",      wizardWindow<wizard::Form8>,  8,       8,                 9,       8},
-        {"Form9",      wizardWindow<wizard::Form9>,  9,       9,                 0,       0},
-        {"htmlsave",   saveWindow,                   10,      12,                10,      0},
-        {"color_picker", colorPicker,               0,       0,                 0,       0},
-        {"local_file", localFile,                   0,       0,                 0,       0},
-        {"url_constructor", urlConstructor,         0,       0,                 0,       0},
-        {"Form11",     textImporter,                0,       0,                 0,       0},
-        {"Form12",     registrationNotice,           0,       0,                 0,       0},
-        {"Form15",     featureWindow("Form15"),      0,       0,                 0,       0},
-        {"Form16",     featureWindow("Form16"),      0,       0,                 0,       0},
-        {"Form17",     featureWindow("Form17"),      0,       0,                 0,       0},
-        {"Form18",     featureWindow("Form18"),      0,       0,                 0,       0},
-        {"Form19",     featureWindow("Form19"),      0,       0,                 0,       0},
-        {"Form20",     featureWindow("Form20"),      0,       0,                 0,       0},
-        {"Form21",     featureWindow("Form21"),      0,       0,                 0,       0},
-        {"Form22",     featureWindow("Form22"),      0,       0,                 0,       0},
-        {"Form23",     featureWindow("Form23"),      0,       0,                 0,       0},
-        {"Form24",     featureWindow("Form24"),      0,       0,                 0,       0},
-        {"Form25",     featureWindow("Form25"),      0,       0,                 0,       0},
-        {"Form26",     featureWindow("Form26"),      0,       0,                 0,       0},
-        {"Form27",     featureWindow("Form27"),      0,       0,                 0,       0},
-        {"Form28",     featureWindow("Form28"),      0,       0,                 0,       0},
-        {"Form29",     featureWindow("Form29"),      0,       0,                 0,       0},
-        {"Form30",     featureWindow("Form30"),      0,       0,                 0,       0},
-        {"Form31",     featureWindow("Form31"),      0,       0,                 0,       0},
-        {"Form32",     featureWindow("Form32"),      0,       0,                 0,       0},
-        {"Form14",     featureMenu,                  0,       0,                 0,       0},
-        {"Form13",     products,                     0,       0,                 0,       0},
-    };
-    // clang-format on
+    static const std::vector<WindowRow> rows = [] {
+        // clang-format off
+        std::vector<WindowRow> table{
+            // name          make                          preload  closed by welcome  by save
+            {"Form1",        wizardWindow<wizard::Form1>,  0,       11,                1},
+            {"Form10",       wizardWindow<wizard::Form10>, 0,       10,                0},
+            {"Form2",        wizardWindow<wizard::Form2>,  1,       1,                 2},
+            {"Form3",        wizardWindow<wizard::Form3>,  2,       2,                 3},
+            {"Form4",        wizardWindow<wizard::Form4>,  3,       3,                 4},
+            {"Form5",        wizardWindow<wizard::Form5>,  4,       4,                 5},
+            {"Form55",       wizardWindow<wizard::Form55>, 5,       5,                 6},
+            {"Form6",        wizardWindow<wizard::Form6>,  6,       6,                 7},
+            {"Form7",        wizardWindow<wizard::Form7>,  7,       7,                 8},
+            {"Form8",        wizardWindow<wizard::Form8>,  8,       8,                 9},
+            {"Form9",        wizardWindow<wizard::Form9>,  9,       9,                 0},
+            {"htmlsave",     saveWindow,                   10,      12,                10},
+            {"color_picker", colorPicker,                  0,       0,                 0},
+            {"local_file",   localFile,                    0,       0,                 0},
+            {"url_constructor", urlConstructor,            0,       0,                 0},
+            {"Form11",       textImporter,                 0,       0,                 0},
+            {"Form12",       registrationNotice,           0,       0,                 0},
+        };
+        // clang-format on
+        // The feature windows, Form15 to Form32, one row for each definition.
+        for (const forms::FormDef& definition : tour::featureWindowDefinitions()) {
+            table.push_back(featureWindow(definition));
+        }
+        table.push_back({"Form14", featureMenu});
+        table.push_back({"Form13", products});
+        return table;
+    }();
     return rows;
 }
 

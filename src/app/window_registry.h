@@ -23,7 +23,6 @@ struct WindowRow {
     int preload = 0;       // loaded, hidden, by the welcome window's load
     int welcomeCloses = 0; // unloaded by the welcome window's unload
     int saveCloses = 0;    // unloaded by the save window's unload
-    int step = 0;          // the step number of a step window
 };
 
 // Every window of the program, in the order the application object makes them: a window that

@@ -65,9 +65,16 @@ std::vector<forms::Form*> WizardApp::listed(int WindowRow::*place) const {
 void WizardApp::handOut() {
     context_.preloadList = listed(&WindowRow::preload);
     context_.closeAllList = listed(&WindowRow::welcomeCloses);
-    for (forms::Form* step : listed(&WindowRow::step)) {
-        context_.steps.push_back(&dynamic_cast<wizard::StepWindow&>(*step));
+    // The step windows in the order of their numbers, which Back and Next follow.
+    for (const std::unique_ptr<forms::Form>& window : windows_) {
+        if (auto* step = dynamic_cast<wizard::StepWindow*>(window.get())) {
+            context_.steps.push_back(step);
+        }
     }
+    std::sort(context_.steps.begin(), context_.steps.end(),
+              [](const wizard::StepWindow* a, const wizard::StepWindow* b) {
+                  return a->stepNumber() < b->stepNumber();
+              });
     context_.welcome = &window(QStringLiteral("Form1"));
     context_.splash = &window(QStringLiteral("Form10"));
     context_.saveWindow = &window(QStringLiteral("htmlsave"));

@@ -101,8 +101,7 @@ TEST(TourTest, TheFeatureWindowsAreGenericWindowsAndNoTourWindowIsInAList) {
         const int number = row.name.mid(4).toInt();
         if (row.name.startsWith(QLatin1String("Form")) && number >= 12 && number <= 32) {
             ++tourRows;
-            EXPECT_EQ(row.preload + row.welcomeCloses + row.saveCloses + row.step, 0)
-                << qPrintable(row.name);
+            EXPECT_EQ(row.preload + row.welcomeCloses + row.saveCloses, 0) << qPrintable(row.name);
         }
     }
     EXPECT_EQ(tourRows, 21);
