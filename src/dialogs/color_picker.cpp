@@ -48,45 +48,35 @@ void color_picker::Form_Unload(bool& cancel) {
 }
 
 void color_picker::HScroll1_Change() {
-    takeRed();
+    takeComponent(*HScroll1, wizard_->PageRed, *Text1);
 }
 
 void color_picker::HScroll1_Scroll() {
-    takeRed();
+    takeComponent(*HScroll1, wizard_->PageRed, *Text1);
 }
 
 void color_picker::HScroll2_Change() {
-    takeGreen();
+    takeComponent(*HScroll2, wizard_->PageGreen, *Text2);
 }
 
 void color_picker::HScroll2_Scroll() {
-    takeGreen();
+    takeComponent(*HScroll2, wizard_->PageGreen, *Text2);
 }
 
 void color_picker::HScroll3_Change() {
-    takeBlue();
+    takeComponent(*HScroll3, wizard_->PageBlue, *Text3);
 }
 
 void color_picker::HScroll3_Scroll() {
-    takeBlue();
+    takeComponent(*HScroll3, wizard_->PageBlue, *Text3);
 }
 
-void color_picker::takeRed() {
-    wizard_->PageRed = HScroll1->value();
+// A bar's value becomes its colour component, the swatch's colour and the value box's number.
+void color_picker::takeComponent(const forms::HScrollBar& bar, state::Value& component,
+                                 forms::TextBox& valueBox) {
+    component = bar.value();
     paintSwatch();
-    Text1->setText(QString::number(HScroll1->value()));
-}
-
-void color_picker::takeGreen() {
-    wizard_->PageGreen = HScroll2->value();
-    paintSwatch();
-    Text2->setText(QString::number(HScroll2->value()));
-}
-
-void color_picker::takeBlue() {
-    wizard_->PageBlue = HScroll3->value();
-    paintSwatch();
-    Text3->setText(QString::number(HScroll3->value()));
+    valueBox.setText(QString::number(bar.value()));
 }
 
 void color_picker::paintSwatch() {

@@ -9,6 +9,7 @@
 
 namespace state {
 class DialogDeliveries;
+class Value;
 struct WizardState;
 } // namespace state
 
@@ -52,9 +53,8 @@ private:
     void Command1_Click();
 
     // What each bar handler does for its own bar: component, swatch, value box.
-    void takeRed();
-    void takeGreen();
-    void takeBlue();
+    void takeComponent(const forms::HScrollBar& bar, state::Value& component,
+                       forms::TextBox& valueBox);
     void paintSwatch();
 
     state::WizardState* wizard_;
