@@ -2,12 +2,15 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QTime>
 #include <QWidget>
 
 #include "forms/control.h"
+#include "forms/dir_list_box.h"
 #include "forms/form.h"
 #include "forms/runtime.h"
+#include "save/htmlsave.h"
 #include "state/wizard_state.h"
 #include "wizard/form1.h"
 #include "wizard/form10.h"
@@ -72,10 +75,10 @@ bool WizardRun::reachCompletion() {
     if (!walkTo(8) || !next(8)) {
         return false;
     }
-    app.window<wizard::Form1>().unload();
-    app.window<wizard::Form8>().unload();
-    app.window<wizard::Form9>().showModal();
-    return visibleWindows() == QStringList({"Form9"});
+    save::htmlsave& save = app.window<save::htmlsave>();
+    return save.Dir1->setPath(QDir::cleanPath(pages.path())) &&
+           support::click(save, QStringLiteral("Command1")) &&
+           visibleWindows() == QStringList({"Form9"});
 }
 
 forms::Form& WizardRun::step(int number) const {

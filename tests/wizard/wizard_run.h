@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "app/wizard_app.h"
 #include "forms/definition.h"
@@ -49,6 +50,7 @@ public:
     app::WizardApp app;
     support::RuntimeProbe probe{app.runtime()};
     QStringList events;
+    QTemporaryDir pages; // where reachCompletion() saves the page
 
     // Starts the program and closes the splash with a click on its picture.
     bool startAndCloseSplash();
@@ -56,9 +58,8 @@ public:
     bool enterWizard();
     // ... then "Next>>" until the step window of that number is shown.
     bool walkTo(int step);
-    // Walks to the save window and then does what its save does once the page is written: the
-    // close-all lists unload every window of the wizard, the completion window is shown modally
-    // anew, and the save's handler and the navigation handlers beneath it wait.
+    // Walks to the save window and saves the page into a temporary folder with "Save Now": the
+    // completion window is then all that is shown.
     bool reachCompletion();
 
     forms::Form& step(int number) const;
