@@ -69,6 +69,9 @@ protected:
     virtual QPalette::ColorRole foreRole() const { return QPalette::WindowText; }
 
 private:
+    enum class ColorPart { Back, Fore, Both };
+    // Puts the back colour, the fore colour or both into the widget's palette.
+    void applyPalette(ColorPart part);
     void setForeground(QPalette& palette, const QColor& color) const;
 
     Form* form_;
