@@ -37,6 +37,7 @@ public:
     explicit CaptionButton(QWidget* parent)
         : QPushButton(parent) {}
 
+    const QString& caption() const { return caption_; }
     void setCaption(const QString& caption) {
         caption_ = caption;
         relayout();
@@ -58,9 +59,8 @@ private:
     void relayout() {
         const int margins = 2 * (style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this) +
                                  style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this));
-        QString text = wrapAtBlanks(caption_, fontMetrics(), width() - margins);
-        // Plain text: an ampersand shows as itself and makes no keyboard shortcut.
-        setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        setText(
+            Control::withoutMnemonics(wrapAtBlanks(caption_, fontMetrics(), width() - margins)));
     }
 
     QString caption_;
@@ -69,12 +69,11 @@ private:
 } // namespace
 
 CommandButton::CommandButton(Form& form, const ControlDef& definition, QWidget* parent)
-    : Control(form, definition, new CaptionButton(parent))
-    , caption_(definition.caption) {
+    : Control(form, definition, new CaptionButton(parent)) {
     QPushButton* b = button();
     b->setAutoDefault(false);
     b->setDefault(false);
-    static_cast<CaptionButton*>(b)->setCaption(caption_);
+    static_cast<CaptionButton*>(b)->setCaption(definition.caption);
     connect(b, &QPushButton::clicked, this, [this] {
         if (mayRaise()) {
             Q_EMIT Click();
@@ -86,8 +85,11 @@ QPushButton* CommandButton::button() const {
     return static_cast<QPushButton*>(widget());
 }
 
+QString CommandButton::caption() const {
+    return static_cast<const CaptionButton*>(button())->caption();
+}
+
 void CommandButton::setCaption(const QString& caption) {
-    caption_ = caption;
     static_cast<CaptionButton*>(button())->setCaption(caption);
 }
 

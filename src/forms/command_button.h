@@ -13,7 +13,7 @@ class CommandButton final : public Control {
 public:
     CommandButton(Form& form, const ControlDef& definition, QWidget* parent);
 
-    QString caption() const { return caption_; }
+    QString caption() const;
     void setCaption(const QString& caption);
 
 Q_SIGNALS:
@@ -24,8 +24,8 @@ protected:
     QPalette::ColorRole foreRole() const override { return QPalette::ButtonText; }
 
 private:
+    // The button keeps the caption as given; it shows it wrapped and with its ampersands doubled.
     QPushButton* button() const;
-    QString caption_;
 };
 
 } // namespace forms

@@ -57,23 +57,30 @@ void Control::applyGeometry() {
 
 void Control::setBackColor(Color color) {
     backColor_ = color;
-    // The background stays when the control is disabled; only the text greys.
-    QPalette palette = widget_->palette();
-    palette.setColor(backRole(), toQColor(color, widget_->palette()));
-    widget_->setPalette(palette);
+    applyPalette(ColorPart::Back);
 }
 
 void Control::setForeColor(Color color) {
     foreColor_ = color;
-    QPalette palette = widget_->palette();
-    setForeground(palette, toQColor(color, widget_->palette()));
-    widget_->setPalette(palette);
+    applyPalette(ColorPart::Fore);
 }
 
 void Control::applyColors() {
-    QPalette palette = widget_->palette();
-    palette.setColor(backRole(), toQColor(backColor_, widget_->palette()));
-    setForeground(palette, toQColor(foreColor_, widget_->palette()));
+    applyPalette(ColorPart::Both);
+}
+
+void Control::applyPalette(ColorPart part) {
+    // System colours are looked up in the palette as it was; a setter re-applies only its own
+    // colour, so the other keeps the value it was given.
+    const QPalette current = widget_->palette();
+    QPalette palette = current;
+    if (part != ColorPart::Fore) {
+        // The background stays when the control is disabled; only the text greys.
+        palette.setColor(backRole(), toQColor(backColor_, current));
+    }
+    if (part != ColorPart::Back) {
+        setForeground(palette, toQColor(foreColor_, current));
+    }
     widget_->setPalette(palette);
 }
 

@@ -53,14 +53,15 @@ public:
 
     void setFocus();
 
+    // Captions are plain text: an ampersand shows as itself and makes no keyboard shortcut.
+    static QString withoutMnemonics(const QString& caption);
+
     // The widget that holds the controls placed inside this one (frame, picture box), else null.
     virtual QWidget* containerWidget() const { return nullptr; }
     // Places the widget from the control's twips; lines override it.
     virtual void applyGeometry();
 
 protected:
-    // Captions are plain text: an ampersand shows as itself and makes no keyboard shortcut.
-    static QString withoutMnemonics(const QString& caption);
     // Events are raised only while the window is loaded and the program has not ended, never
     // while the builder sets up the initial state.
     bool mayRaise() const;
@@ -69,6 +70,9 @@ protected:
     virtual QPalette::ColorRole foreRole() const { return QPalette::WindowText; }
 
 private:
+    enum class ColorPart { Back, Fore, Both };
+    // Puts the back colour, the fore colour or both into the widget's palette.
+    void applyPalette(ColorPart part);
     void setForeground(QPalette& palette, const QColor& color) const;
 
     Form* form_;

@@ -22,8 +22,6 @@ public:
     // The text position of an editor position.
     qsizetype toText(int displayPosition) const;
 
-    int count() const { return static_cast<int>(crs_.size()); }
-
 private:
     // Appends the pairs whose CR lies in [from, to) of the text.
     void scan(QStringView text, qsizetype from, qsizetype to, std::vector<qsizetype>& into) const;

@@ -42,7 +42,9 @@ public:
     bool isUnloading() const { return unloading_; }
     bool isActive() const;
 
-    // Builds the controls from the definition and runs Form_Load; nothing if already loaded.
+    // Checks the definition's pictures and runs Form_Load; nothing if already loaded. The
+    // controls are built from the definition when first needed (shown, or a control or the
+    // window reached), not here.
     void load();
     // Loads if needed, makes the window visible and active (Form_Activate runs in the call).
     void show();
@@ -81,7 +83,9 @@ Q_SIGNALS:
     void unloaded();
 
 protected:
-    // Runs after every build, before Form_Load: connect the controls' events here.
+    // Runs right after every build of the widgets, before any control can be touched (so
+    // before Form_Load reaches one; after it when it touches none): connect the controls'
+    // events here.
     virtual void connectEvents() {}
     virtual void Form_Load() {}
     virtual void Form_Activate() {}

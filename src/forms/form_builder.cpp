@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <QIcon>
-#include <QSet>
 #include <QtGlobal>
 
 #include "forms/check_box.h"
@@ -27,6 +26,16 @@
 #include "forms/text_box.h"
 
 namespace forms {
+
+namespace {
+
+// Labels, images and lines are drawn on their container's surface; everything else is a
+// windowed control.
+bool isWindowed(ControlClass kind) {
+    return kind != ControlClass::Label && kind != ControlClass::Image && kind != ControlClass::Line;
+}
+
+} // namespace
 
 QHash<QString, Control*> FormBuilder::build(Form& form, const FormDef& definition,
                                             FormWindow& window) {
@@ -63,7 +72,7 @@ QHash<QString, Control*> FormBuilder::build(Form& form, const FormDef& definitio
                    qPrintable(pending.front()->container));
         }
     }
-    stackLines(controls);
+    stackLines(definition, controls);
     setTabOrder(definition, controls);
     return controls;
 }
@@ -144,25 +153,33 @@ void FormBuilder::applySettings(Control& control, const ControlDef& definition) 
     widget->setVisible(s.visible);
 }
 
-void FormBuilder::stackLines(const QHash<QString, Control*>& controls) {
-    QSet<const QObject*> windowed;
-    for (const Control* control : controls) {
-        const ControlClass kind = control->kind();
-        if (kind != ControlClass::Label && kind != ControlClass::Image &&
-            kind != ControlClass::Line) {
-            windowed.insert(control->widget());
-        }
-    }
-    for (const Control* control : controls) {
-        if (control->kind() != ControlClass::Line) {
+void FormBuilder::stackLines(const FormDef& definition, const QHash<QString, Control*>& controls) {
+    // In table order, so that lines stack the same way every run and a later line lies over an
+    // earlier one.
+    for (auto row = definition.controls.begin(); row != definition.controls.end(); ++row) {
+        if (row->kind != ControlClass::Line) {
             continue;
         }
-        QWidget* line = control->widget();
+        QWidget* line = controls.value(row->name)->widget();
         const QObjectList& siblings = line->parentWidget()->children(); // bottom first
-        const auto lowest = std::ranges::find_if(
-            siblings, [&windowed](const QObject* sibling) { return windowed.contains(sibling); });
+        const auto lowest = std::ranges::find_if(siblings, [&controls](const QObject* sibling) {
+            return std::ranges::any_of(controls, [sibling](const Control* control) {
+                return isWindowed(control->kind()) && control->widget() == sibling;
+            });
+        });
         if (lowest != siblings.end()) {
             line->stackUnder(static_cast<QWidget*>(*lowest));
+        }
+        // The labels and images before the line in its container lie beneath it, in table order.
+        for (auto earlier = definition.controls.begin(); earlier != row; ++earlier) {
+            if (earlier->container != row->container || isWindowed(earlier->kind) ||
+                earlier->kind == ControlClass::Line) {
+                continue;
+            }
+            QWidget* below = controls.value(earlier->name)->widget();
+            if (siblings.indexOf(below) > siblings.indexOf(line)) {
+                below->stackUnder(line);
+            }
         }
     }
 }

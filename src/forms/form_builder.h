@@ -32,8 +32,8 @@ private:
     static void applySettings(Control& control, const ControlDef& definition);
     // Lines are drawn as labels and images are, on their container's surface: over the labels
     // and images that come before them, beneath every windowed control (buttons, boxes, lists,
-    // frames, picture boxes).
-    static void stackLines(const QHash<QString, Control*>& controls);
+    // frames, picture boxes), in table order.
+    static void stackLines(const FormDef& definition, const QHash<QString, Control*>& controls);
     static void setTabOrder(const FormDef& definition, const QHash<QString, Control*>& controls);
 };
 

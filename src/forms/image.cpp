@@ -1,6 +1,5 @@
 #include "forms/image.h"
 
-#include <optional>
 #include <utility>
 
 #include <QEvent>
@@ -18,29 +17,19 @@ public:
     ImageSurface(QWidget* parent, bool border)
         : QWidget(parent)
         , border_(border) {}
-    void setPixmap(const QPixmap& pixmap) {
-        pending_ = {};
-        pixmap_ = pixmap;
-        update();
-    }
-    // The definition's picture, decoded when it is first painted.
-    void setPixmapLater(PendingPicture pending) {
-        pending_ = std::move(pending);
-        pixmap_ = {};
+    void setPicture(LazyPicture picture) {
+        picture_ = std::move(picture);
         update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (pending_.has_value()) {
-            pixmap_ = pending_->load();
-            pending_.reset();
-        }
+        const QPixmap& pixmap = picture_.pixmap();
         QPainter painter(this);
         const int inset = border_ ? 1 : 0;
-        if (!pixmap_.isNull()) {
+        if (!pixmap.isNull()) {
             painter.setClipRect(rect().adjusted(inset, inset, -inset, -inset));
-            painter.drawPixmap(inset, inset, pixmap_);
+            painter.drawPixmap(inset, inset, pixmap);
             painter.setClipping(false);
         }
         if (border_) {
@@ -50,8 +39,7 @@ protected:
     }
 
 private:
-    QPixmap pixmap_;
-    std::optional<PendingPicture> pending_;
+    LazyPicture picture_;
     bool border_;
 };
 
@@ -63,15 +51,16 @@ Image::Image(Form& form, const ControlDef& definition, QWidget* parent)
     widget()->setFocusPolicy(Qt::NoFocus);
     picturePath_ = definition.settings.picture;
     if (!picturePath_.isEmpty()) {
-        static_cast<ImageSurface*>(widget())->setPixmapLater(
-            {picturePath_, form.name(), definition.name});
+        static_cast<ImageSurface*>(widget())->setPicture(
+            LazyPicture(PendingPicture{picturePath_, form.name(), definition.name}));
     }
     widget()->installEventFilter(this);
 }
 
 void Image::setPicture(const QString& path) {
     picturePath_ = path;
-    static_cast<ImageSurface*>(widget())->setPixmap(loadPicture(path, form().name(), name()));
+    static_cast<ImageSurface*>(widget())->setPicture(
+        LazyPicture(loadPicture(path, form().name(), name())));
 }
 
 bool Image::eventFilter(QObject* watched, QEvent* event) {

@@ -6,17 +6,11 @@
 namespace forms {
 namespace {
 
-constexpr QChar Cr = QLatin1Char('\r');
 constexpr QChar Lf = QLatin1Char('\n');
 
 // Whole blocks are compared with memcmp, which is many times faster than a loop of characters
 // on the texts of a megabyte and more that people paste.
 constexpr qsizetype Block = 256;
-
-// Characters of the text that the display character at position i takes: 2 for CR LF, else 1.
-int widthAt(const QString& text, qsizetype i) {
-    return text.at(i) == Cr && i + 1 < text.size() && text.at(i + 1) == Lf ? 2 : 1;
-}
 
 } // namespace
 
@@ -40,22 +34,6 @@ QString LineBreakText::toDisplay(QStringView text) {
         if (c != Lf && isBreak(c)) {
             c = Lf;
         }
-    }
-    return shown;
-}
-
-int LineBreakText::toTextPosition(const QString& text, int displayPosition) {
-    qsizetype i = 0;
-    for (int shown = 0; i < text.size() && shown < displayPosition; ++shown) {
-        i += widthAt(text, i);
-    }
-    return static_cast<int>(i);
-}
-
-int LineBreakText::toDisplayPosition(const QString& text, int textPosition) {
-    int shown = 0;
-    for (qsizetype i = 0; i < text.size() && i < textPosition; i += widthAt(text, i)) {
-        ++shown;
     }
     return shown;
 }
@@ -88,21 +66,11 @@ qsizetype LineBreakText::commonSuffix(QStringView a, QStringView b) {
     return tail;
 }
 
-LineBreakText::Edit LineBreakText::difference(QStringView before, QStringView after,
-                                              int changedFrom) {
-    const qsizetype head = std::min<qsizetype>(commonPrefix(before, after), changedFrom);
-    const qsizetype tail =
-        commonSuffix(before.sliced(head), after.sliced(std::min(head, after.size())));
+LineBreakText::Edit LineBreakText::difference(QStringView before, QStringView after) {
+    const qsizetype head = commonPrefix(before, after);
+    const qsizetype tail = commonSuffix(before.sliced(head), after.sliced(head));
     return Edit{static_cast<int>(head), static_cast<int>(before.size() - tail),
                 after.sliced(head, after.size() - tail - head).toString()};
-}
-
-QString LineBreakText::apply(const QString& text, const Edit& edit) {
-    const int from = toTextPosition(text, edit.from);
-    const int to = toTextPosition(text, edit.to);
-    QString inserted = edit.inserted;
-    inserted.replace(Lf, QStringLiteral("\r\n"));
-    return text.left(from) + inserted + text.mid(to);
 }
 
 } // namespace forms

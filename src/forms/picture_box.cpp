@@ -1,6 +1,5 @@
 #include "forms/picture_box.h"
 
-#include <optional>
 #include <utility>
 
 #include <QEvent>
@@ -20,34 +19,22 @@ public:
         : QWidget(parent) {
         setAutoFillBackground(true);
     }
-    void setPixmap(const QPixmap& pixmap) {
-        pending_ = {};
-        pixmap_ = pixmap;
-        update();
-    }
-    // The definition's picture, decoded when it is first painted: a window that is never shown
-    // decodes none of its pictures.
-    void setPixmapLater(PendingPicture pending) {
-        pending_ = std::move(pending);
-        pixmap_ = {};
+    void setPicture(LazyPicture picture) {
+        picture_ = std::move(picture);
         update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (pending_.has_value()) {
-            pixmap_ = pending_->load();
-            pending_.reset();
-        }
-        if (!pixmap_.isNull()) {
+        const QPixmap& pixmap = picture_.pixmap();
+        if (!pixmap.isNull()) {
             QPainter painter(this);
-            painter.drawPixmap(0, 0, pixmap_);
+            painter.drawPixmap(0, 0, pixmap);
         }
     }
 
 private:
-    QPixmap pixmap_;
-    std::optional<PendingPicture> pending_;
+    LazyPicture picture_;
 };
 
 void applyBorder(QFrame& frame, const ControlSettings& settings) {
@@ -74,8 +61,8 @@ PictureBox::PictureBox(Form& form, const ControlDef& definition, QWidget* parent
     }
     picturePath_ = definition.settings.picture;
     if (!picturePath_.isEmpty()) {
-        static_cast<PictureClient*>(client_)->setPixmapLater(
-            {picturePath_, form.name(), definition.name});
+        static_cast<PictureClient*>(client_)->setPicture(
+            LazyPicture(PendingPicture{picturePath_, form.name(), definition.name}));
     }
     frame()->installEventFilter(this);
     client_->installEventFilter(this);
@@ -91,14 +78,13 @@ void PictureBox::applyGeometry() {
 }
 
 void PictureBox::setPicture(const QString& path) {
-    picturePath_ = path;
     setPicture(loadPicture(path, form().name(), name()));
     picturePath_ = path;
 }
 
 void PictureBox::setPicture(const QPixmap& pixmap) {
     picturePath_.clear();
-    static_cast<PictureClient*>(client_)->setPixmap(pixmap);
+    static_cast<PictureClient*>(client_)->setPicture(LazyPicture(pixmap));
 }
 
 bool PictureBox::eventFilter(QObject* watched, QEvent* event) {

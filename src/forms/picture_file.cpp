@@ -23,6 +23,7 @@ void requirePicture(const QString& path, const QString& window, const QString& c
 
 void requirePictures(const FormDef& definition) {
     requirePicture(definition.icon, definition.name, QStringLiteral("the icon"));
+    requirePicture(definition.smallIcon, definition.name, QStringLiteral("the small icon"));
     for (const ControlDef& row : definition.controls) {
         requirePicture(row.settings.picture, definition.name, row.name);
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include <QPixmap>
 #include <QString>
 
@@ -19,6 +22,30 @@ struct PendingPicture {
     QString window;
     QString control;
     QPixmap load() const { return loadPicture(path, window, control); }
+};
+
+// The picture a control paints: given at once, or pending and decoded when it is first painted,
+// so that a window that is never shown decodes none of its pictures.
+class LazyPicture final {
+public:
+    LazyPicture() = default;
+    explicit LazyPicture(QPixmap pixmap)
+        : pixmap_(std::move(pixmap)) {}
+    explicit LazyPicture(PendingPicture pending)
+        : pending_(std::move(pending)) {}
+
+    // The picture to paint, decoded now if it is still pending.
+    const QPixmap& pixmap() {
+        if (pending_.has_value()) {
+            pixmap_ = pending_->load();
+            pending_.reset();
+        }
+        return pixmap_;
+    }
+
+private:
+    QPixmap pixmap_;
+    std::optional<PendingPicture> pending_;
 };
 
 // Stops the program, as loadPicture() would, when a picture that the definition names is not

@@ -70,6 +70,17 @@ FileOutcome failure(int error) {
     return {fault, qt_error_string(error)};
 }
 
+// Whether what stat() found is a regular file: done when it is, else why not.
+FileOutcome requireRegular(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) {
+        return failure(EISDIR);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return notRegular();
+    }
+    return FileOutcome::done();
+}
+
 // The checks use the effective user, as the kernel does when the file is opened.
 bool mayAccess(const QByteArray& native, int mode) {
     return ::faccessat(AT_FDCWD, native.constData(), mode, AT_EACCESS) == 0;
@@ -81,11 +92,8 @@ FileOutcome checkReplaceable(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
     struct stat info {};
     if (::stat(native.constData(), &info) == 0) {
-        if (S_ISDIR(info.st_mode)) {
-            return failure(EISDIR);
-        }
-        if (!S_ISREG(info.st_mode)) {
-            return notRegular();
+        if (FileOutcome regular = requireRegular(info); !regular.ok()) {
+            return regular;
         }
         // A file the user may not write keeps its content, even where the folder would let
         // a new file take its place.
@@ -131,11 +139,8 @@ FileOutcome openRegularForReading(const QString& path, QFile& file) {
     if (::stat(native.constData(), &info) != 0) {
         return failure(errno);
     }
-    if (S_ISDIR(info.st_mode)) {
-        return failure(EISDIR);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return notRegular();
+    if (FileOutcome regular = requireRegular(info); !regular.ok()) {
+        return regular;
     }
     const int handle = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (handle < 0) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "forms/command_button.h"
@@ -155,6 +157,18 @@ TEST(MissingPictureTest, APictureThatIsNotThereStopsTheProgramWithItsNames) {
     iconDefinition.icon = QStringLiteral(":/pictures/no_such_icon.png");
     LoggingForm icon(runtime, std::move(iconDefinition), log);
     EXPECT_DEATH(icon.load(), "FormI: the icon names the picture :/pictures/no_such_icon.png");
+
+    const QTemporaryDir directory;
+    const QString iconPath = directory.filePath(QStringLiteral("icon.png"));
+    QImage iconImage(32, 32, QImage::Format_RGB32);
+    iconImage.fill(Qt::white);
+    ASSERT_TRUE(iconImage.save(iconPath));
+    forms::FormDef smallIconDefinition = LoggingForm::definition(QStringLiteral("FormS"));
+    smallIconDefinition.icon = iconPath;
+    smallIconDefinition.smallIcon = QStringLiteral(":/pictures/no_such_small_icon.png");
+    LoggingForm smallIcon(runtime, std::move(smallIconDefinition), log);
+    EXPECT_DEATH(smallIcon.load(),
+                 "FormS: the small icon names the picture :/pictures/no_such_small_icon.png");
 }
 
 } // namespace

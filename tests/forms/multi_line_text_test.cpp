@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "forms/crlf_pairs.h"
 #include "forms/line_break_text.h"
 #include "forms/runtime.h"
 #include "forms/text_box.h"
@@ -129,8 +130,10 @@ TEST_F(MultiLineTextTest, KeysChangeOnlyWhatTheyEditAndKeepEveryOtherCharacter) 
     };
     for (const QString& text : texts) {
         const int shown = forms::LineBreakText::toDisplay(text).size();
+        forms::CrLfPairs pairs;
+        pairs.reset(text);
         for (const int place : {0, shown / 2, shown}) {
-            const int caret = forms::LineBreakText::toTextPosition(text, place);
+            const int caret = static_cast<int>(pairs.toText(place));
             for (const KeyEdit& edit : edits) {
                 SCOPED_TRACE(QStringLiteral("%1 at %2 of \"%3\"")
                                  .arg(QLatin1String(edit.what))
@@ -243,20 +246,24 @@ TEST(MultiLineBoxWithoutScrollBarsTest, HoldsTheLinesInViewUntilTheUserReachesIn
 TEST(LineBreakTextTest, PositionsMapBetweenTextAndDisplay) {
     const QString text = QStringLiteral("a\r\nb\rc\nd");
     EXPECT_EQ(forms::LineBreakText::toDisplay(text), QStringLiteral("a\nb\nc\nd"));
-    const std::vector<std::pair<int, int>> pairs = {{0, 0}, {1, 1}, {2, 3}, {3, 4},
-                                                    {4, 5}, {5, 6}, {7, 8}};
-    for (const auto& [shown, inText] : pairs) {
-        EXPECT_EQ(forms::LineBreakText::toTextPosition(text, shown), inText) << shown;
-        EXPECT_EQ(forms::LineBreakText::toDisplayPosition(text, inText), shown) << inText;
+    forms::CrLfPairs pairs;
+    pairs.reset(text);
+    const std::vector<std::pair<int, int>> positions = {{0, 0}, {1, 1}, {2, 3}, {3, 4},
+                                                        {4, 5}, {5, 6}, {7, 8}};
+    for (const auto& [shown, inText] : positions) {
+        EXPECT_EQ(pairs.toText(shown), inText) << shown;
+        EXPECT_EQ(pairs.toDisplay(inText), shown) << inText;
     }
+    // Between CR and LF is the place after the break.
+    EXPECT_EQ(pairs.toDisplay(2), 2);
 }
 
-TEST(LineBreakTextTest, DeletedBreakIsTheOneWhereTheEditorSaysTheChangeBegan) {
+TEST_F(MultiLineTextTest, DeletedBreakIsTheOneWhereTheEditorSaysTheChangeBegan) {
     // "a", CR LF, CR, "b": the editor shows two equal breaks; removing the first keeps the CR.
-    const QString text = QStringLiteral("a\r\n\rb");
-    const auto edit =
-        forms::LineBreakText::difference(QStringLiteral("a\n\nb"), QStringLiteral("a\nb"), 1);
-    EXPECT_EQ(forms::LineBreakText::apply(text, edit), QStringLiteral("a\rb"));
+    text1->setText(QStringLiteral("a\r\n\rb"));
+    text1->setSelStart(3);
+    ASSERT_TRUE(support::pressKey(*window, QStringLiteral("Text1"), Qt::Key_Backspace));
+    EXPECT_EQ(text1->text(), QStringLiteral("a\rb"));
 }
 
 } // namespace

@@ -284,4 +284,34 @@ TEST(RenderTest, LinesLieOverLabelsAndBeneathButtons) {
     EXPECT_NE(shot.pixelColor(160, 30), QColor(255, 0, 0)) << "beneath the button";
 }
 
+TEST(RenderTest, LinesStackInTableOrderOverEveryLabelBeforeThem) {
+    forms::Runtime runtime;
+    support::RuntimeProbe probe(runtime);
+    QStringList log;
+    const auto row = [](int tab, const char* name, ControlClass kind) {
+        return forms::ControlDef{tab, QString::fromLatin1(name), kind, {}, 150, 150, 1500,
+                                 600, QStringLiteral("x")};
+    };
+    LoggingForm window(runtime,
+                       LoggingForm::definition(QStringLiteral("A"),
+                                               {row(0, "Label1", ControlClass::Label),
+                                                row(1, "Command1", ControlClass::CommandButton),
+                                                row(2, "Label2", ControlClass::Label),
+                                                row(forms::NoTab, "Line2", ControlClass::Line),
+                                                row(forms::NoTab, "Line1", ControlClass::Line),
+                                                row(3, "Label3", ControlClass::Label)}),
+                       log);
+    window.show();
+    QStringList stacking; // bottom first
+    for (const QObject* child : window.window()->children()) {
+        for (const char* name : {"Label1", "Command1", "Label2", "Line2", "Line1", "Label3"}) {
+            if (window.control(QString::fromLatin1(name))->widget() == child) {
+                stacking << QString::fromLatin1(name);
+            }
+        }
+    }
+    EXPECT_EQ(stacking.join(QLatin1Char(' ')),
+              QStringLiteral("Label1 Label2 Line2 Line1 Command1 Label3"));
+}
+
 } // namespace
