@@ -71,6 +71,9 @@ public:
     QWidget* window() const;
     // The control of that name while loaded, else nullptr.
     Control* control(const QString& name) const;
+    // The control of that name and class, for code that cannot go on without it: a window
+    // whose definition lacks it stops the program with the names.
+    template <class T> T& requiredControl(const QString& name) const;
     const QHash<QString, Control*>& controls() const;
 
     // Whether control and window events may run now: loaded, not being built, program running.
@@ -122,5 +125,14 @@ private:
     bool closesWithProgram_ = false;
     bool busy_ = false;
 };
+
+template <class T> T& Form::requiredControl(const QString& name) const {
+    T* found = qobject_cast<T*>(control(name));
+    if (found == nullptr) {
+        qFatal("%s: no control %s of class %s", qPrintable(this->name()), qPrintable(name),
+               T::staticMetaObject.className());
+    }
+    return *found;
+}
 
 } // namespace forms

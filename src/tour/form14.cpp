@@ -39,11 +39,8 @@ Form14::Form14(forms::Runtime& runtime, WindowLookup window)
 
 void Form14::connectEvents() {
     for (const FeatureButton& feature : featureButtons()) {
-        auto* button = qobject_cast<forms::CommandButton*>(control(QLatin1String(feature.button)));
-        if (button == nullptr) {
-            qFatal("Form14: the definition has no feature button %s", feature.button);
-        }
-        connect(button, &forms::CommandButton::Click, this,
+        auto& button = requiredControl<forms::CommandButton>(QLatin1String(feature.button));
+        connect(&button, &forms::CommandButton::Click, this,
                 [this, window = QLatin1String(feature.window)] { FeatureButton_Click(window); });
     }
     connect(Command4, &forms::CommandButton::Click, this, &Form14::Command4_Click);

@@ -39,12 +39,7 @@ struct Panel {
 
 // Every step window carries the whole panel; a window without it is a fault in its definition.
 template <class T> T& panelControl(const forms::Form& window, const char* name) {
-    auto* control = qobject_cast<T*>(window.control(QString::fromLatin1(name)));
-    if (control == nullptr) {
-        qFatal("%s has no preview control %s of the expected class", qPrintable(window.name()),
-               name);
-    }
-    return *control;
+    return window.requiredControl<T>(QString::fromLatin1(name));
 }
 
 Panel panelOf(const forms::Form& window) {
