@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +17,7 @@
 #include "forms/runtime.h"
 #include "forms/text_box.h"
 #include "state/wizard_state.h"
+#include "support/files.h"
 #include "support/form_driver.h"
 #include "wizard/wizard_run.h"
 
@@ -133,11 +133,8 @@ TEST_F(DialogsInWizardTest, UrlBuiltInStepSixLandsInItsBoxAndNowhereElse) {
 
 TEST_F(DialogsInWizardTest, ImportedTextBecomesStepFoursContent) {
     QTemporaryDir disk;
-    {
-        QFile file(QDir(disk.path()).filePath(QStringLiteral("notes.txt")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Caf\xc3\xa9\nsecond line\n");
-    }
+    ASSERT_TRUE(support::writeFile(QDir(disk.path()).filePath(QStringLiteral("notes.txt")),
+                                   "Caf\xc3\xa9\nsecond line\n"));
     ASSERT_TRUE(run.walkTo(4));
     auto& step4 = run.app.window<wizard::Form5>();
     ASSERT_TRUE(support::typeText(step4, QStringLiteral("Text1"), QStringLiteral("typed")));

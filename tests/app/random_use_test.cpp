@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include "app/window_registry.h"
 #include "random_walk.h"
+#include "support/files.h"
 
 namespace {
 
@@ -30,11 +30,6 @@ int eventsFromEnvironment() {
     return ok && events > 0 ? events : DefaultEvents;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // The program's file choosers start in the current directory: a temporary one with a few small
 // files to import and pick, and a subdirectory to open.
 class RandomUseTest : public ::testing::Test {
@@ -43,12 +38,15 @@ protected:
         ASSERT_TRUE(disk.isValid());
         const QDir root(disk.path());
         ASSERT_TRUE(root.mkdir(QStringLiteral("pictures")));
-        ASSERT_TRUE(writeFile(root.filePath(QStringLiteral("notes.txt")),
-                              "Caf\xc3\xa9 au lait\nsecond line\r\nthird\rfourth"));
-        ASSERT_TRUE(writeFile(root.filePath(QStringLiteral("latin.txt")), "na\xefve \xe9t\xe9\n"));
-        ASSERT_TRUE(writeFile(root.filePath(QStringLiteral("empty.htm")), ""));
-        ASSERT_TRUE(writeFile(root.filePath(QStringLiteral("old.htm")), "<HTML></HTML>\r\n"));
-        ASSERT_TRUE(writeFile(root.filePath(QStringLiteral("pictures/me.jpg")), "\xff\xd8\xff"));
+        ASSERT_TRUE(support::writeFile(root.filePath(QStringLiteral("notes.txt")),
+                                       "Caf\xc3\xa9 au lait\nsecond line\r\nthird\rfourth"));
+        ASSERT_TRUE(
+            support::writeFile(root.filePath(QStringLiteral("latin.txt")), "na\xefve \xe9t\xe9\n"));
+        ASSERT_TRUE(support::writeFile(root.filePath(QStringLiteral("empty.htm")), ""));
+        ASSERT_TRUE(
+            support::writeFile(root.filePath(QStringLiteral("old.htm")), "<HTML></HTML>\r\n"));
+        ASSERT_TRUE(
+            support::writeFile(root.filePath(QStringLiteral("pictures/me.jpg")), "\xff\xd8\xff"));
         previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(disk.path()));
     }

@@ -47,17 +47,6 @@ void StepStandIn::Text1_Change() {
     wizard_->ContentText = Text1->text();
 }
 
-void DialogFixture::writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray DialogFixture::contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 void DialogFixture::SetUp() {
     ASSERT_TRUE(disk.isValid());
     step.show();

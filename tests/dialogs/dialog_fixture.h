@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QListWidget>
 #include <QString>
 #include <QTemporaryDir>
@@ -47,10 +45,6 @@ private:
 // The four dialogs as the application object makes them, over a step window that is visible,
 // with a fresh temporary directory for the file choosers.
 class DialogFixture : public ::testing::Test {
-public:
-    static void writeFile(const QString& path, const QByteArray& bytes);
-    static QByteArray contentOf(const QString& path);
-
 protected:
     void SetUp() override;
 

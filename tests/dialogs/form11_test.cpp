@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include "state/file_paths.h"
 #include "state/text_encoding.h"
 #include "support/file_faults.h"
+#include "support/files.h"
 #include "support/form_driver.h"
 #include "support/name_box_keys.h"
 #include "support/shots.h"
@@ -32,9 +34,9 @@ protected:
 
     void SetUp() override {
         DialogFixture::SetUp();
-        writeFile(diskPath(QStringLiteral("notes.txt")), Notes);
-        writeFile(diskPath(QStringLiteral("other.txt")), "other");
-        writeFile(diskPath(QStringLiteral("page.htm")), "<HTML>");
+        support::writeFile(diskPath(QStringLiteral("notes.txt")), Notes);
+        support::writeFile(diskPath(QStringLiteral("other.txt")), "other");
+        support::writeFile(diskPath(QStringLiteral("page.htm")), "<HTML>");
     }
 
     // Opened the way step 4's "Import From Text File" opens it, moved to the temporary tree
@@ -121,7 +123,7 @@ TEST_F(Form11Test, ImportReplacesTheContentWithTheWholeFile) {
     for (const ImportCase& c : cases) {
         SCOPED_TRACE(c.what);
         typeContent(QStringLiteral("typed before"));
-        writeFile(diskPath(QStringLiteral("import.txt")), c.bytes);
+        support::writeFile(diskPath(QStringLiteral("import.txt")), c.bytes);
         open();
         ASSERT_TRUE(clickFile(importer, QStringLiteral("import.txt")));
         EXPECT_EQ(importer.Text1->text(), QStringLiteral("import.txt"));
@@ -138,7 +140,7 @@ TEST_F(Form11Test, BinaryFileComesInByteForByte) {
         bytes.append(char(value));
     }
     bytes.append("\xc3\x28", 2); // never valid UTF-8
-    writeFile(diskPath(QStringLiteral("binary.txt")), bytes);
+    support::writeFile(diskPath(QStringLiteral("binary.txt")), bytes);
     open();
     ASSERT_TRUE(clickFile(importer, QStringLiteral("binary.txt")));
     ASSERT_TRUE(pressOk());
@@ -194,7 +196,7 @@ TEST_F(Form11Test, EveryFileComesInLosslesslyAndCreatesNothing) {
     };
     for (const LosslessCase& c : cases) {
         SCOPED_TRACE(c.what);
-        writeFile(diskPath(QStringLiteral("import.txt")), c.bytes);
+        support::writeFile(diskPath(QStringLiteral("import.txt")), c.bytes);
         const std::map<QString, QByteArray> before = support::snapshot(diskPath());
         typeContent(QStringLiteral("typed before"));
         open();
@@ -381,7 +383,7 @@ TEST_F(Form11Test, FailedImportKeepsTheContentAndCreatesNothing) {
         {"a file the user may not read",
          [](const QDir& dir) {
              const QString path = dir.filePath(QStringLiteral("secret.txt"));
-             writeFile(path, "secret");
+             support::writeFile(path, "secret");
              EXPECT_TRUE(support::giveToUnprivilegedUser(dir.path()));
              EXPECT_TRUE(support::giveToUnprivilegedUser(path));
              QFile::setPermissions(path, QFile::WriteOwner);

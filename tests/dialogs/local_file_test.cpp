@@ -8,6 +8,7 @@
 #include "forms/dir_list_box.h"
 #include "forms/file_list_box.h"
 #include "state/file_paths.h"
+#include "support/files.h"
 #include "support/form_driver.h"
 #include "support/shots.h"
 
@@ -24,7 +25,7 @@ protected:
         ASSERT_TRUE(root.mkpath(QStringLiteral("pics")));
         for (const char* name :
              {"sun.gif", "photo.jpg", "PHOTO2.JPEG", "notes.txt", "my sun.gif", "pics/inner.gif"}) {
-            writeFile(root.filePath(QLatin1String(name)), "x");
+            support::writeFile(root.filePath(QLatin1String(name)), "x");
         }
         open();
         // The chooser moves to the tree the way the drive handler moves it.
@@ -119,7 +120,7 @@ TEST_F(LocalFileTest, NextOpeningKeepsPlaceFilterAndSelectionWithTheListReread) 
     ASSERT_TRUE(support::chooseListItem(localFile, QStringLiteral("Combo1"), 2));
     ASSERT_TRUE(clickFile(localFile, QStringLiteral("inner.gif")));
     ASSERT_TRUE(support::click(localFile, QStringLiteral("Command1")));
-    writeFile(diskPath(QStringLiteral("pics/new.gif")), "new");
+    support::writeFile(diskPath(QStringLiteral("pics/new.gif")), "new");
 
     open();
     EXPECT_EQ(localFile.Dir1->path(), diskPath(QStringLiteral("pics")));

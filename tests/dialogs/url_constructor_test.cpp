@@ -7,6 +7,7 @@
 #include "forms/option_button.h"
 #include "state/file_paths.h"
 #include "state/step_urls.h"
+#include "support/files.h"
 #include "support/form_driver.h"
 #include "support/shots.h"
 
@@ -169,7 +170,7 @@ class UrlConstructorFileTest : public UrlConstructorTest {
 protected:
     void SetUp() override {
         UrlConstructorTest::SetUp();
-        writeFile(diskPath(QStringLiteral("sun.gif")), "gif");
+        support::writeFile(diskPath(QStringLiteral("sun.gif")), "gif");
         openFrom(6);
         ASSERT_TRUE(choose("Option9"));
         ASSERT_TRUE(localFile.isVisible());

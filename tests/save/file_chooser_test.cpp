@@ -7,6 +7,7 @@
 
 #include "save/file_chooser.h"
 #include "save_window_fixture.h"
+#include "support/files.h"
 #include "support/form_driver.h"
 #include "support/mouse_gestures.h"
 
@@ -23,7 +24,7 @@ protected:
         ASSERT_TRUE(root.mkpath(QStringLiteral("WEB/deeper")));
         for (const char* name :
              {"index.htm", "page.html", "old.htm3", "notes.txt", "WEB/home.htm"}) {
-            writeFile(root.filePath(QLatin1String(name)), "x");
+            support::writeFile(root.filePath(QLatin1String(name)), "x");
         }
         openDirectory(diskPath());
     }
@@ -115,7 +116,7 @@ TEST_F(FileChooserTest, SaveFilterPatternComparesTheWholeTextExactly) {
 
 TEST_F(FileChooserTest, ChosenDriveMovesBothListsAndOneThatCannotBeReadMovesNeither) {
     QDir(diskPath()).mkdir(QStringLiteral("disk"));
-    writeFile(diskPath(QStringLiteral("disk/on-disk.htm")), "x");
+    support::writeFile(diskPath(QStringLiteral("disk/on-disk.htm")), "x");
     save.Drive1->setDrives(
         {QStringLiteral("/"), diskPath(QStringLiteral("gone")), diskPath(QStringLiteral("disk"))});
     openDirectory(diskPath(QStringLiteral("WEB")));
@@ -134,7 +135,7 @@ TEST_F(FileChooserTest, ChosenDriveMovesBothListsAndOneThatCannotBeReadMovesNeit
 
 TEST_F(FileChooserTest, ActivationRereadsTheFileList) {
     save.hide();
-    writeFile(diskPath(QStringLiteral("later.htm")), "x");
+    support::writeFile(diskPath(QStringLiteral("later.htm")), "x");
     EXPECT_FALSE(save.File1->entries().contains(QStringLiteral("later.htm")));
     save.showModal();
     EXPECT_TRUE(save.File1->entries().contains(QStringLiteral("later.htm")));

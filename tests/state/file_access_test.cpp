@@ -11,6 +11,7 @@
 
 #include "state/file_access.h"
 #include "support/file_faults.h"
+#include "support/files.h"
 #include "support/qt_printers.h"
 
 namespace state {
@@ -24,24 +25,6 @@ void PrintTo(FileOutcome::Fault fault, std::ostream* out) {
 namespace {
 
 using Fault = FileOutcome::Fault;
-
-void makeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// A name with a NUL between its two parts.
-QString withNul(QString before, const QString& after) {
-    before.append(QChar(u'\0'));
-    before.append(after);
-    return before;
-}
 
 // How a case makes its fault real, even for root.
 enum class Condition { Plain, Unprivileged, FileSizeLimit };
@@ -108,12 +91,12 @@ protected:
 
 TEST_F(FileAccessTest, WriteReplacesTheWholeFileAndReadGivesItBackByteForByte) {
     const QString path = QDir(disk.path()).filePath(QStringLiteral("page.htm"));
-    makeFile(path, QByteArray(5000, 'o'));
+    support::writeFile(path, QByteArray(5000, 'o'));
     const QByteArray page("<HTML>\r\n\xe9\x00</HTML>", 18);
     const FileOutcome written = writeFileAtomically(path, page);
     EXPECT_TRUE(written.ok()) << qPrintable(written.reason);
     EXPECT_TRUE(written.reason.isEmpty());
-    EXPECT_EQ(contentOf(path), page);
+    EXPECT_EQ(support::contentOf(path), page);
     const FileContent read = readWholeFile(path);
     EXPECT_TRUE(read.outcome.ok()) << qPrintable(read.outcome.reason);
     EXPECT_EQ(read.bytes, page);
@@ -142,7 +125,7 @@ TEST_F(FileAccessTest, ReadRefusesWithTheReasonAndTouchesNothing) {
         {"file the user may not read", Fault::NoPermission, Condition::Unprivileged,
          [](const QDir& dir) {
              const QString path = dir.filePath(QStringLiteral("secret.txt"));
-             makeFile(path, "secret");
+             support::writeFile(path, "secret");
              EXPECT_TRUE(support::giveToUnprivilegedUser(path));
              QFile::setPermissions(path, QFile::WriteOwner);
              return path;
@@ -152,8 +135,8 @@ TEST_F(FileAccessTest, ReadRefusesWithTheReasonAndTouchesNothing) {
         {"NUL in the name, which would read the file named up to it", Fault::Other,
          Condition::Plain,
          [](const QDir& dir) {
-             makeFile(dir.filePath(QStringLiteral("notes")), "another file");
-             return withNul(dir.filePath(QStringLiteral("notes")), QStringLiteral(".txt"));
+             support::writeFile(dir.filePath(QStringLiteral("notes")), "another file");
+             return support::withNul(dir.filePath(QStringLiteral("notes")), QStringLiteral(".txt"));
          }},
     };
     runCases(cases, [](const QString& path) { return readWholeFile(path).outcome; });
@@ -165,13 +148,13 @@ TEST_F(FileAccessTest, WriteRefusesWithTheReasonAndTouchesNothing) {
          [](const QDir& dir) { return dir.filePath(QStringLiteral("gone/page.htm")); }},
         {"regular file in place of the folder", Fault::Missing, Condition::Plain,
          [](const QDir& dir) {
-             makeFile(dir.filePath(QStringLiteral("plain.htm")), "a page that must stay");
+             support::writeFile(dir.filePath(QStringLiteral("plain.htm")), "a page that must stay");
              return dir.filePath(QStringLiteral("plain.htm/page.htm"));
          }},
         {"directory", Fault::Directory, Condition::Plain,
          [](const QDir& dir) {
              dir.mkdir(QStringLiteral("page.htm"));
-             makeFile(dir.filePath(QStringLiteral("page.htm/inside.htm")), "inside");
+             support::writeFile(dir.filePath(QStringLiteral("page.htm/inside.htm")), "inside");
              return dir.filePath(QStringLiteral("page.htm"));
          }},
         {"pipe", Fault::NotRegular, Condition::Plain,
@@ -184,7 +167,7 @@ TEST_F(FileAccessTest, WriteRefusesWithTheReasonAndTouchesNothing) {
          Condition::Unprivileged,
          [](const QDir& dir) {
              const QString path = dir.filePath(QStringLiteral("page.htm"));
-             makeFile(path, "an old page");
+             support::writeFile(path, "an old page");
              EXPECT_TRUE(support::giveToUnprivilegedUser(dir.path()));
              EXPECT_TRUE(support::giveToUnprivilegedUser(path));
              QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
@@ -193,7 +176,7 @@ TEST_F(FileAccessTest, WriteRefusesWithTheReasonAndTouchesNothing) {
         {"folder without write permission", Fault::NoPermission, Condition::Unprivileged,
          [](const QDir& dir) {
              const QString path = dir.filePath(QStringLiteral("page.htm"));
-             makeFile(path, "an old page");
+             support::writeFile(path, "an old page");
              EXPECT_TRUE(support::giveToUnprivilegedUser(dir.path()));
              EXPECT_TRUE(support::giveToUnprivilegedUser(path));
              QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner |
@@ -205,12 +188,12 @@ TEST_F(FileAccessTest, WriteRefusesWithTheReasonAndTouchesNothing) {
         {"NUL in the name, which would write the file named up to it", Fault::Other,
          Condition::Plain,
          [](const QDir& dir) {
-             return withNul(dir.filePath(QStringLiteral("page")), QStringLiteral(".htm"));
+             return support::withNul(dir.filePath(QStringLiteral("page")), QStringLiteral(".htm"));
          }},
         {"file-size limit: the write is cut short", Fault::NoRoom, Condition::FileSizeLimit,
          [](const QDir& dir) {
              const QString path = dir.filePath(QStringLiteral("page.htm"));
-             makeFile(path, "an old page");
+             support::writeFile(path, "an old page");
              return path;
          }},
     };
@@ -228,7 +211,7 @@ TEST_F(FileAccessTest, WriteToAFullDiskKeepsTheOldFileAndLeavesNothingBehind) {
     }
     const QDir dir(small.path());
     const QString old = dir.filePath(QStringLiteral("untitled.htm"));
-    makeFile(old, "the old page");
+    support::writeFile(old, "the old page");
     ASSERT_TRUE(small.fill(QStringLiteral("filler")));
     const auto before = support::snapshot(dir.path());
 
@@ -242,7 +225,7 @@ TEST_F(FileAccessTest, WriteToAFullDiskKeepsTheOldFileAndLeavesNothingBehind) {
 
     ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("filler"))));
     EXPECT_TRUE(writeFileAtomically(old, QByteArray(8000, 'p')).ok()) << "room again";
-    EXPECT_EQ(contentOf(old), QByteArray(8000, 'p'));
+    EXPECT_EQ(support::contentOf(old), QByteArray(8000, 'p'));
 }
 
 } // namespace
