@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QListWidget>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include "dialogs/color_picker.h"
 #include "dialogs/form11.h"
@@ -141,9 +139,8 @@ TEST_F(DialogsInWizardTest, ImportedTextBecomesStepFoursContent) {
     ASSERT_TRUE(support::click(step4, QStringLiteral("Command3")));
     auto& importer = run.app.window<dialogs::Form11>();
     ASSERT_TRUE(importer.Dir1->setPath(disk.path()));
-    auto* files = static_cast<QListWidget*>(importer.File1->widget());
-    QTest::mouseClick(files->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      files->visualItemRect(files->item(0)).center());
+    ASSERT_TRUE(
+        support::clickListItem(importer, QStringLiteral("File1"), QStringLiteral("notes.txt")));
     ASSERT_TRUE(support::click(importer, QStringLiteral("Command1")));
 
     const QString text = QStringLiteral("Caf\u00e9\r\nsecond line\r\n");

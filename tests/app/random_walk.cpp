@@ -645,20 +645,21 @@ void RandomWalk::click(forms::Form& window, forms::Control& control, bool twice)
         break;
     case forms::ControlClass::FileListBox:
     case forms::ControlClass::DirListBox: {
-        auto* list = static_cast<QListWidget*>(control.widget());
+        const auto* list = static_cast<const QListWidget*>(control.widget());
         if (list->count() == 0) {
             break;
         }
-        const int row = pick(list->count());
+        // A person clicks an item by what it shows: the first row that shows the picked one's.
+        const QString item = list->item(pick(list->count()))->text();
+        const int row = list->row(list->findItems(item, Qt::MatchExactly).front());
         if (control.kind() == forms::ControlClass::DirListBox && twice &&
             !inside(static_cast<forms::DirListBox&>(control).list(row))) {
             twice = false; // the walk never opens a directory outside the root
         }
-        list->scrollToItem(list->item(row));
-        target = list->viewport();
-        point = list->visualItemRect(list->item(row)).center();
-        what += QStringLiteral(" item %1").arg(row);
-        break;
+        note(what + QStringLiteral(" item %1").arg(row) +
+             (twice ? QStringLiteral(": double click") : QStringLiteral(": click")));
+        support::clickListItem(window, control.name(), item, twice);
+        return;
     }
     case forms::ControlClass::CommandButton:
         if (chooser && control.name() == QLatin1String("Command1") && !chooserStaysInside(window)) {

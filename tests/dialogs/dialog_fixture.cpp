@@ -1,10 +1,5 @@
 #include "dialog_fixture.h"
 
-#include <QTest>
-
-#include "forms/file_list_box.h"
-#include "support/mouse_gestures.h"
-
 namespace dialogs {
 namespace {
 
@@ -54,37 +49,6 @@ void DialogFixture::SetUp() {
 
 QString DialogFixture::diskPath(const QString& name) const {
     return name.isEmpty() ? QDir::cleanPath(disk.path()) : QDir(disk.path()).filePath(name);
-}
-
-QPoint DialogFixture::fileRow(const forms::FileListBox& files, const QString& name) {
-    const auto* view = static_cast<const QListWidget*>(files.widget());
-    const QList<QListWidgetItem*> items = view->findItems(name, Qt::MatchExactly);
-    if (items.isEmpty()) {
-        ADD_FAILURE() << "the file list does not show " << qPrintable(name);
-        return {};
-    }
-    return view->visualItemRect(items.front()).center();
-}
-
-bool DialogFixture::clickFile(const forms::Form& window, const QString& name) {
-    auto* files = support::findControl<forms::FileListBox>(window, QStringLiteral("File1"));
-    if (files == nullptr || !support::checkReachable(window, QStringLiteral("File1"))) {
-        return false;
-    }
-    const QPoint row = fileRow(*files, name);
-    QTest::mouseClick(static_cast<QListWidget*>(files->widget())->viewport(), Qt::LeftButton,
-                      Qt::NoModifier, row);
-    return !row.isNull();
-}
-
-bool DialogFixture::doubleClickFile(const forms::Form& window, const QString& name) {
-    auto* files = support::findControl<forms::FileListBox>(window, QStringLiteral("File1"));
-    if (files == nullptr || !support::checkReachable(window, QStringLiteral("File1"))) {
-        return false;
-    }
-    const QPoint row = fileRow(*files, name);
-    support::doubleClickAt(static_cast<QListWidget*>(files->widget())->viewport(), row);
-    return !row.isNull();
 }
 
 } // namespace dialogs

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QListWidget>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -49,11 +48,6 @@ protected:
     void SetUp() override;
 
     QString diskPath(const QString& name = {}) const;
-
-    // The file list's row of that name, and a person's click or double click on it.
-    static QPoint fileRow(const forms::FileListBox& files, const QString& name);
-    static bool clickFile(const forms::Form& window, const QString& name);
-    static bool doubleClickFile(const forms::Form& window, const QString& name);
 
     QTemporaryDir disk;
     forms::Runtime runtime;

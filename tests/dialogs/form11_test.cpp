@@ -125,7 +125,8 @@ TEST_F(Form11Test, ImportReplacesTheContentWithTheWholeFile) {
         typeContent(QStringLiteral("typed before"));
         support::writeFile(diskPath(QStringLiteral("import.txt")), c.bytes);
         open();
-        ASSERT_TRUE(clickFile(importer, QStringLiteral("import.txt")));
+        ASSERT_TRUE(support::clickListItem(importer, QStringLiteral("File1"),
+                                           QStringLiteral("import.txt")));
         EXPECT_EQ(importer.Text1->text(), QStringLiteral("import.txt"));
         ASSERT_TRUE(pressOk());
         expectImported(c.text);
@@ -142,7 +143,8 @@ TEST_F(Form11Test, BinaryFileComesInByteForByte) {
     bytes.append("\xc3\x28", 2); // never valid UTF-8
     support::writeFile(diskPath(QStringLiteral("binary.txt")), bytes);
     open();
-    ASSERT_TRUE(clickFile(importer, QStringLiteral("binary.txt")));
+    ASSERT_TRUE(
+        support::clickListItem(importer, QStringLiteral("File1"), QStringLiteral("binary.txt")));
     ASSERT_TRUE(pressOk());
     expectImported(importedText(bytes));
     const QString text = wizard.ContentText.toText();
@@ -200,7 +202,8 @@ TEST_F(Form11Test, EveryFileComesInLosslesslyAndCreatesNothing) {
         const std::map<QString, QByteArray> before = support::snapshot(diskPath());
         typeContent(QStringLiteral("typed before"));
         open();
-        ASSERT_TRUE(clickFile(importer, QStringLiteral("import.txt")));
+        ASSERT_TRUE(support::clickListItem(importer, QStringLiteral("File1"),
+                                           QStringLiteral("import.txt")));
         ASSERT_TRUE(pressOk());
         ASSERT_TRUE(support::noMessageBoxOpen());
         const QString text = wizard.ContentText.toText();
@@ -213,7 +216,8 @@ TEST_F(Form11Test, EveryFileComesInLosslesslyAndCreatesNothing) {
 
 TEST_F(Form11Test, DoubleClickImportsAtOnce) {
     open();
-    ASSERT_TRUE(doubleClickFile(importer, QStringLiteral("notes.txt")));
+    ASSERT_TRUE(support::clickListItem(importer, QStringLiteral("File1"),
+                                       QStringLiteral("notes.txt"), true));
     expectImported(QString::fromLatin1(Notes));
 }
 
@@ -226,7 +230,8 @@ TEST_F(Form11Test, BusyPointerWhileReadingOnly) {
                    }};
     watched.showModal();
     ASSERT_TRUE(watched.Dir1->setPath(diskPath()));
-    ASSERT_TRUE(clickFile(watched, QStringLiteral("notes.txt")));
+    ASSERT_TRUE(
+        support::clickListItem(watched, QStringLiteral("File1"), QStringLiteral("notes.txt")));
     ASSERT_TRUE(support::click(watched, QStringLiteral("Command1")));
     EXPECT_TRUE(busyWhileWriting);
     EXPECT_EQ(wizard.ContentText, QString::fromLatin1(Notes));
@@ -244,7 +249,8 @@ TEST_F(Form11Test, OkWithoutANameOrASelectedFileShowsTheMessage) {
     expectMessage(text, title);
 
     // A file selected, the name erased.
-    ASSERT_TRUE(clickFile(importer, QStringLiteral("notes.txt")));
+    ASSERT_TRUE(
+        support::clickListItem(importer, QStringLiteral("File1"), QStringLiteral("notes.txt")));
     ASSERT_TRUE(
         support::pressKey(importer, QStringLiteral("Text1"), Qt::Key_A, Qt::ControlModifier));
     ASSERT_TRUE(support::pressKey(importer, QStringLiteral("Text1"), Qt::Key_Delete));
@@ -253,7 +259,8 @@ TEST_F(Form11Test, OkWithoutANameOrASelectedFileShowsTheMessage) {
     expectMessage(text, title);
 
     // Another directory opened: the name stays but no file is selected.
-    ASSERT_TRUE(clickFile(importer, QStringLiteral("notes.txt")));
+    ASSERT_TRUE(
+        support::clickListItem(importer, QStringLiteral("File1"), QStringLiteral("notes.txt")));
     ASSERT_TRUE(QDir(diskPath()).mkdir(QStringLiteral("sub")));
     ASSERT_TRUE(importer.Dir1->setPath(diskPath(QStringLiteral("sub"))));
     EXPECT_EQ(importer.Text1->text(), QStringLiteral("notes.txt"));
@@ -270,13 +277,15 @@ TEST_F(Form11Test, OkWithoutANameOrASelectedFileShowsTheMessage) {
 TEST_F(Form11Test, CancelAndTheCloseBoxChangeNothing) {
     open();
     typeContent(QStringLiteral("kept\r\ntext"));
-    ASSERT_TRUE(clickFile(importer, QStringLiteral("notes.txt")));
+    ASSERT_TRUE(
+        support::clickListItem(importer, QStringLiteral("File1"), QStringLiteral("notes.txt")));
     ASSERT_TRUE(support::click(importer, QStringLiteral("Command2")));
     EXPECT_FALSE(importer.isLoaded());
     EXPECT_EQ(runtime.activeForm(), &step);
 
     open();
-    ASSERT_TRUE(clickFile(importer, QStringLiteral("notes.txt")));
+    ASSERT_TRUE(
+        support::clickListItem(importer, QStringLiteral("File1"), QStringLiteral("notes.txt")));
     ASSERT_TRUE(support::pressCloseBox(importer));
     EXPECT_FALSE(importer.isLoaded());
     EXPECT_EQ(runtime.activeForm(), &step);
@@ -318,7 +327,8 @@ TEST_F(Form11Test, ChoosingAFileUnlocksTheNameBoxAgain) {
     open();
     importer.Text1->setText(QStringLiteral(".htm"));
     ASSERT_TRUE(importer.Text1->locked());
-    ASSERT_TRUE(clickFile(importer, QStringLiteral("other.txt")));
+    ASSERT_TRUE(
+        support::clickListItem(importer, QStringLiteral("File1"), QStringLiteral("other.txt")));
     EXPECT_EQ(importer.Text1->text(), QStringLiteral("other.txt"));
     EXPECT_FALSE(importer.Text1->locked());
     ASSERT_TRUE(support::typeText(importer, QStringLiteral("Text1"), QStringLiteral("an")));
@@ -398,7 +408,8 @@ TEST_F(Form11Test, FailedImportKeepsTheContentAndCreatesNothing) {
         wizard.ImportText = QStringLiteral("earlier import");
         const std::map<QString, QByteArray> before = support::snapshot(diskPath());
         open();
-        ASSERT_TRUE(clickFile(importer, QStringLiteral("notes.txt")));
+        ASSERT_TRUE(
+            support::clickListItem(importer, QStringLiteral("File1"), QStringLiteral("notes.txt")));
         ASSERT_TRUE(enterName(c.name));
         ASSERT_EQ(importer.Text1->text(), c.name);
 

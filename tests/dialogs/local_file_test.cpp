@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QUrl>
+#include <QWidget>
 
 #include "dialog_fixture.h"
 #include "forms/combo_box.h"
@@ -51,7 +52,8 @@ TEST_F(LocalFileTest, StartsWithEveryFileListedAndNoneSelected) {
 }
 
 TEST_F(LocalFileTest, OkGivesAReferenceThatFollowsFileSlashes) {
-    ASSERT_TRUE(clickFile(localFile, QStringLiteral("sun.gif")));
+    ASSERT_TRUE(
+        support::clickListItem(localFile, QStringLiteral("File1"), QStringLiteral("sun.gif")));
     ASSERT_TRUE(support::click(localFile, QStringLiteral("Command1")));
     EXPECT_EQ(wizard.LocalFileRef, referenceOf(QStringLiteral("sun.gif")));
     EXPECT_FALSE(localFile.isVisible());
@@ -66,7 +68,8 @@ TEST_F(LocalFileTest, OkGivesAReferenceThatFollowsFileSlashes) {
 }
 
 TEST_F(LocalFileTest, DoubleClickGivesWhatSelectingAndOkGive) {
-    ASSERT_TRUE(doubleClickFile(localFile, QStringLiteral("my sun.gif")));
+    ASSERT_TRUE(support::clickListItem(localFile, QStringLiteral("File1"),
+                                       QStringLiteral("my sun.gif"), true));
     EXPECT_EQ(wizard.LocalFileRef, referenceOf(QStringLiteral("my sun.gif")));
     EXPECT_FALSE(localFile.isVisible());
 }
@@ -86,7 +89,8 @@ TEST_F(LocalFileTest, CancelEmptiesTheReferenceAndTheCloseBoxKeepsIt) {
 
     open();
     ASSERT_TRUE(localFile.Dir1->setPath(diskPath()));
-    ASSERT_TRUE(clickFile(localFile, QStringLiteral("notes.txt")));
+    ASSERT_TRUE(
+        support::clickListItem(localFile, QStringLiteral("File1"), QStringLiteral("notes.txt")));
     ASSERT_TRUE(support::click(localFile, QStringLiteral("Command2")));
     EXPECT_TRUE(wizard.LocalFileRef.isText());
     EXPECT_EQ(wizard.LocalFileRef, QString());
@@ -118,7 +122,8 @@ TEST_F(LocalFileTest, NextOpeningKeepsPlaceFilterAndSelectionWithTheListReread) 
     ASSERT_GE(pics, 0);
     ASSERT_TRUE(localFile.Dir1->setPath(localFile.Dir1->list(pics)));
     ASSERT_TRUE(support::chooseListItem(localFile, QStringLiteral("Combo1"), 2));
-    ASSERT_TRUE(clickFile(localFile, QStringLiteral("inner.gif")));
+    ASSERT_TRUE(
+        support::clickListItem(localFile, QStringLiteral("File1"), QStringLiteral("inner.gif")));
     ASSERT_TRUE(support::click(localFile, QStringLiteral("Command1")));
     support::writeFile(diskPath(QStringLiteral("pics/new.gif")), "new");
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "dialog_fixture.h"
 #include "forms/file_list_box.h"
 #include "forms/option_button.h"
@@ -186,7 +188,8 @@ protected:
 
 TEST_F(UrlConstructorFileTest, FileWithOkPutsTheReferenceIntoTheFileNameBox) {
     EXPECT_EQ(constructor.Text1->text(), QStringLiteral("file:///"));
-    ASSERT_TRUE(clickFile(localFile, QStringLiteral("sun.gif")));
+    ASSERT_TRUE(
+        support::clickListItem(localFile, QStringLiteral("File1"), QStringLiteral("sun.gif")));
     ASSERT_TRUE(support::click(localFile, QStringLiteral("Command1")));
     EXPECT_EQ(runtime.activeForm(), &constructor);
     EXPECT_EQ(constructor.Text4->text(), sunReference());
@@ -212,7 +215,8 @@ TEST_F(UrlConstructorFileTest, FileWithCancelEmptiesTheFileNameBox) {
 }
 
 TEST_F(UrlConstructorFileTest, FileClosedByItsCloseBoxShowsTheEarlierReferenceAgain) {
-    ASSERT_TRUE(clickFile(localFile, QStringLiteral("sun.gif")));
+    ASSERT_TRUE(
+        support::clickListItem(localFile, QStringLiteral("File1"), QStringLiteral("sun.gif")));
     ASSERT_TRUE(support::click(localFile, QStringLiteral("Command1")));
     ASSERT_TRUE(support::typeText(constructor, QStringLiteral("Text4"), QStringLiteral("x")));
     // "File" is selected already: it opens the picker again only after another option.
@@ -227,7 +231,8 @@ TEST_F(UrlConstructorFileTest, FileClosedByItsCloseBoxShowsTheEarlierReferenceAg
 }
 
 TEST_F(UrlConstructorFileTest, TheReferenceOutlivesTheConstructorIntoAnotherStep) {
-    ASSERT_TRUE(clickFile(localFile, QStringLiteral("sun.gif")));
+    ASSERT_TRUE(
+        support::clickListItem(localFile, QStringLiteral("File1"), QStringLiteral("sun.gif")));
     ASSERT_TRUE(support::click(localFile, QStringLiteral("Command1")));
     ASSERT_TRUE(support::pressCloseBox(constructor));
     EXPECT_TRUE(wizard.StepUrl[6].isEmpty());

@@ -2,14 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QListWidget>
-#include <QTest>
-
 #include "save/file_chooser.h"
 #include "save_window_fixture.h"
 #include "support/files.h"
 #include "support/form_driver.h"
-#include "support/mouse_gestures.h"
 
 namespace save {
 namespace {
@@ -28,28 +24,18 @@ protected:
         }
         openDirectory(diskPath());
     }
-
-    QWidget* viewportOf(const forms::Control* control) const {
-        return static_cast<QListWidget*>(control->widget())->viewport();
-    }
-    QPoint rowPoint(const forms::Control* control, int row) const {
-        const auto* view = static_cast<const QListWidget*>(control->widget());
-        return view->visualItemRect(view->item(row)).center();
-    }
-    int dirRow(const QString& name) const {
-        return static_cast<int>(save.Dir1->entries().indexOf(name));
-    }
 };
 
 TEST_F(FileChooserTest, OpeningASubdirectoryListsItsFilesWithNoneSelected) {
     for (const bool byEnter : {false, true}) {
         openDirectory(diskPath());
-        const QPoint web = rowPoint(save.Dir1, dirRow(QStringLiteral("WEB")));
         if (byEnter) {
-            QTest::mouseClick(viewportOf(save.Dir1), Qt::LeftButton, Qt::NoModifier, web);
+            ASSERT_TRUE(
+                support::clickListItem(save, QStringLiteral("Dir1"), QStringLiteral("WEB")));
             ASSERT_TRUE(support::pressKey(save, QStringLiteral("Dir1"), Qt::Key_Return));
         } else {
-            support::doubleClickAt(viewportOf(save.Dir1), web);
+            ASSERT_TRUE(
+                support::clickListItem(save, QStringLiteral("Dir1"), QStringLiteral("WEB"), true));
         }
         EXPECT_EQ(save.Dir1->path(), diskPath(QStringLiteral("WEB")));
         EXPECT_EQ(save.File1->path(), diskPath(QStringLiteral("WEB")));
@@ -59,11 +45,9 @@ TEST_F(FileChooserTest, OpeningASubdirectoryListsItsFilesWithNoneSelected) {
 }
 
 TEST_F(FileChooserTest, SingleClickOnADirectoryEntryChangesNothing) {
-    QTest::mouseClick(viewportOf(save.File1), Qt::LeftButton, Qt::NoModifier,
-                      rowPoint(save.File1, 0));
+    ASSERT_TRUE(support::clickListItem(save, QStringLiteral("File1"), QStringLiteral("index.htm")));
     const QStringList files = save.File1->entries();
-    QTest::mouseClick(viewportOf(save.Dir1), Qt::LeftButton, Qt::NoModifier,
-                      rowPoint(save.Dir1, dirRow(QStringLiteral("WEB"))));
+    ASSERT_TRUE(support::clickListItem(save, QStringLiteral("Dir1"), QStringLiteral("WEB")));
     EXPECT_EQ(save.Dir1->path(), diskPath());
     EXPECT_EQ(save.File1->path(), diskPath());
     EXPECT_EQ(save.File1->entries(), files);
@@ -71,8 +55,7 @@ TEST_F(FileChooserTest, SingleClickOnADirectoryEntryChangesNothing) {
 }
 
 TEST_F(FileChooserTest, ChoosingAFilePutsItsNameIntoTheUnlockedNameBoxWithTheCaretAtTheStart) {
-    QTest::mouseClick(viewportOf(save.File1), Qt::LeftButton, Qt::NoModifier,
-                      rowPoint(save.File1, 0));
+    ASSERT_TRUE(support::clickListItem(save, QStringLiteral("File1"), QStringLiteral("index.htm")));
     EXPECT_EQ(save.Text1->text(), QStringLiteral("index.htm"));
     EXPECT_EQ(save.Text1->selStart(), 0);
     EXPECT_FALSE(save.Text1->locked());

@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QMessageBox>
 
 #include "forms/drive_list_box.h"
@@ -19,7 +18,6 @@
 #include "support/file_faults.h"
 #include "support/files.h"
 #include "support/form_driver.h"
-#include "support/mouse_gestures.h"
 
 namespace save {
 namespace {
@@ -111,10 +109,8 @@ TEST_F(HtmlsaveTest, DoubleClickOnAListedFileSavesOverIt) {
     support::writeFile(diskPath(QStringLiteral("a.htm")), "a");
     support::writeFile(diskPath(QStringLiteral("old.htm")), "an old page, longer than nothing");
     openDirectory(diskPath());
-    const auto* view = static_cast<const QListWidget*>(save.File1->widget());
-    const QPoint old =
-        view->visualItemRect(view->findItems("old.htm", Qt::MatchExactly).front()).center();
-    support::doubleClickAt(view->viewport(), old);
+    ASSERT_TRUE(
+        support::clickListItem(save, QStringLiteral("File1"), QStringLiteral("old.htm"), true));
     expectSavedAndHandedOver(diskPath(QStringLiteral("old.htm")));
     EXPECT_EQ(support::contentOf(diskPath(QStringLiteral("a.htm"))), "a");
 }

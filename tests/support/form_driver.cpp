@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "forms/form.h"
 #include "forms/program_launcher.h"
 #include "forms/runtime.h"
+#include "support/mouse_gestures.h"
 
 namespace support {
 namespace {
@@ -139,6 +141,31 @@ bool chooseListItem(const forms::Form& form, const QString& name, int index) {
     const QRect item = view->visualRect(view->model()->index(index, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
     return waitFor([&] { return !view->isVisible(); });
+}
+
+bool clickListItem(const forms::Form& form, const QString& control, const QString& item,
+                   bool twice) {
+    if (!checkReachable(form, control)) {
+        return false;
+    }
+    auto* list = qobject_cast<QListWidget*>(form.control(control)->widget());
+    if (list == nullptr) {
+        ADD_FAILURE() << qPrintable(where(form, control)) << " is not a list";
+        return false;
+    }
+    const QList<QListWidgetItem*> found = list->findItems(item, Qt::MatchExactly);
+    if (found.isEmpty()) {
+        ADD_FAILURE() << qPrintable(where(form, control)) << " does not show " << qPrintable(item);
+        return false;
+    }
+    list->scrollToItem(found.front());
+    const QPoint point = list->visualItemRect(found.front()).center();
+    if (twice) {
+        doubleClickAt(list->viewport(), point);
+    } else {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    }
+    return true;
 }
 
 bool pressKey(const forms::Form& form, const QString& name, Qt::Key key,

@@ -47,6 +47,10 @@ bool clickWindow(const forms::Form& form, QPoint point);
 
 // Opens a combo box's drop-down list and clicks the item at that index.
 bool chooseListItem(const forms::Form& form, const QString& name, int index);
+// Clicks the row of a list (a file or directory list) that shows the item, scrolled into view
+// first; twice, a double click as the window system delivers one.
+bool clickListItem(const forms::Form& form, const QString& control, const QString& item,
+                   bool twice = false);
 
 // Gives the control the focus and types the text, one key for each character.
 bool typeText(const forms::Form& form, const QString& name, const QString& text);
