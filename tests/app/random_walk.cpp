@@ -203,21 +203,6 @@ QString describeWidget(const forms::Form& window, const forms::Control* control)
            (control != nullptr ? control->name() : QStringLiteral("<window>"));
 }
 
-// One key a character, as a keyboard of the character's script sends it (Qt Test's own
-// keyClicks knows only ASCII).
-void typeCharacters(QWidget* target, const QString& text) {
-    for (const QChar character : text) {
-        if (character.unicode() < 0x80) {
-            QTest::keyClick(target, character.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
-        }
-    }
-}
-
 // A text as a failure message shows it: at most 80 characters, line breaks and NULs escaped.
 QString readable(const QString& text) {
     QString shown = text.left(80);
@@ -694,10 +679,10 @@ void RandomWalk::pressKey(forms::Form& window) {
     }
     if (target == nullptr && !controls.empty()) {
         // A person clicks into a control before typing.
-        target = support::keyTarget(*controls[std::size_t(pick(int(controls.size())))]);
+        const forms::Control& chosen = *controls[std::size_t(pick(int(controls.size())))];
+        target = support::keyTarget(chosen);
         if (program_->app.runtime().acceptsInput(target)) {
-            QApplication::setActiveWindow(target->window());
-            target->setFocus(Qt::MouseFocusReason);
+            support::focusControl(chosen);
         }
     }
     if (target == nullptr) {
@@ -748,8 +733,7 @@ void RandomWalk::typeInto(forms::Form& window, bool paste) {
     forms::Control& control = *boxes[std::size_t(pick(int(boxes.size())))];
     QWidget* target = support::keyTarget(control);
     if (program_->app.runtime().acceptsInput(target)) {
-        QApplication::setActiveWindow(target->window());
-        target->setFocus(Qt::MouseFocusReason);
+        support::focusControl(control);
     }
     if (isBox(&control)) {
         aimedBox_ = {&window, control.name()};
@@ -763,7 +747,7 @@ void RandomWalk::typeInto(forms::Form& window, bool paste) {
     } else {
         const QString& text = typedTexts()[pick(int(typedTexts().size()))];
         note(describeWidget(window, &control) + QStringLiteral(": type \"%1\"").arg(text));
-        typeCharacters(target, text);
+        support::typeText(target, text);
     }
 }
 

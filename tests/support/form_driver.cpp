@@ -26,15 +26,6 @@ QString where(const forms::Form& form, const QString& name) {
     return form.name() + QLatin1Char('.') + name;
 }
 
-// A person clicks into a control before typing: its window becomes the active one and the
-// control takes the focus (option buttons move the selection only from the focused button).
-QWidget* focusControl(const forms::Control& control) {
-    QWidget* target = keyTarget(control);
-    QApplication::setActiveWindow(target->window());
-    target->setFocus(Qt::MouseFocusReason);
-    return target;
-}
-
 } // namespace
 
 // The widget that takes a click: a picture box's inside, otherwise the control's own widget.
@@ -49,6 +40,15 @@ QWidget* clickTarget(const forms::Control& control) {
 QWidget* keyTarget(const forms::Control& control) {
     QWidget* widget = control.widget();
     return widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
+}
+
+// A person clicks into a control before typing: its window becomes the active one and the
+// control takes the focus (option buttons move the selection only from the focused button).
+QWidget* focusControl(const forms::Control& control) {
+    QWidget* target = keyTarget(control);
+    QApplication::setActiveWindow(target->window());
+    target->setFocus(Qt::MouseFocusReason);
+    return target;
 }
 
 forms::Control* findControl(const forms::Form& form, const QString& name) {
@@ -117,9 +117,23 @@ bool typeText(const forms::Form& form, const QString& name, const QString& text)
     if (!checkReachable(form, name)) {
         return false;
     }
-    QWidget* target = focusControl(*form.control(name));
-    QTest::keyClicks(target, text);
+    typeText(focusControl(*form.control(name)), text);
     return true;
+}
+
+// ASCII as Qt Test types it (a key and its character); Qt Test knows no other script, so any
+// other character comes as a keyboard of its script sends it: the character without a key code.
+void typeText(QWidget* target, const QString& text) {
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80) {
+            QTest::keyClick(target, character.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        }
+    }
 }
 
 bool chooseListItem(const forms::Form& form, const QString& name, int index) {

@@ -35,6 +35,9 @@ template <class T> T& requireControl(const forms::Form& form, const QString& nam
 // own widget), and the one that takes its keys (its focus proxy, such as a combo box's line).
 QWidget* clickTarget(const forms::Control& control);
 QWidget* keyTarget(const forms::Control& control);
+// Makes the control's window the active one and gives the control the focus, as a person's
+// click into it before typing does; returns the widget that takes its keys.
+QWidget* focusControl(const forms::Control& control);
 
 // Whether a person could use the control now; reports a failure naming what stands in the way.
 bool checkReachable(const forms::Form& form, const QString& name);
@@ -54,6 +57,9 @@ bool clickListItem(const forms::Form& form, const QString& control, const QStrin
 
 // Gives the control the focus and types the text, one key for each character.
 bool typeText(const forms::Form& form, const QString& name, const QString& text);
+// Types the text into the widget as it stands (no focus given), one key for each character, of
+// any script.
+void typeText(QWidget* target, const QString& text);
 // Gives the control the focus and presses one key.
 bool pressKey(const forms::Form& form, const QString& name, Qt::Key key,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
