@@ -25,18 +25,6 @@ namespace {
 // step that opened them, as a person sees it.
 class DialogsInWizardTest : public ::testing::Test {
 protected:
-    // Moves a bar of the colour picker to a value with the keys.
-    bool setBar(const QString& bar, int value) {
-        auto& picker = run.app.window<dialogs::color_picker>();
-        if (!support::pressKey(picker, bar, Qt::Key_Home)) {
-            return false;
-        }
-        for (int i = 0; i < value; ++i) {
-            support::pressKey(picker, bar, Qt::Key_Right);
-        }
-        return true;
-    }
-
     WizardRun run;
 };
 
@@ -83,11 +71,11 @@ TEST_F(DialogsInWizardTest, ColourChosenInThePickerShowsInStepOne) {
     ASSERT_TRUE(run.walkTo(1));
     auto& step1 = run.app.window<wizard::Form2>();
     ASSERT_TRUE(support::click(step1, QStringLiteral("Command1")));
-    ASSERT_TRUE(setBar(QStringLiteral("HScroll1"), 10));
-    ASSERT_TRUE(setBar(QStringLiteral("HScroll2"), 171));
-    ASSERT_TRUE(setBar(QStringLiteral("HScroll3"), 5));
-    ASSERT_TRUE(
-        support::click(run.app.window<dialogs::color_picker>(), QStringLiteral("Command1")));
+    auto& picker = run.app.window<dialogs::color_picker>();
+    ASSERT_TRUE(support::setScrollBar(picker, QStringLiteral("HScroll1"), 10));
+    ASSERT_TRUE(support::setScrollBar(picker, QStringLiteral("HScroll2"), 171));
+    ASSERT_TRUE(support::setScrollBar(picker, QStringLiteral("HScroll3"), 5));
+    ASSERT_TRUE(support::click(picker, QStringLiteral("Command1")));
 
     EXPECT_EQ(run.app.runtime().activeForm(), &step1);
     EXPECT_EQ(step1.Text2->text(), QStringLiteral("#0AAB05"));

@@ -1,5 +1,6 @@
 #include "support/form_driver.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QAbstractItemView>
@@ -15,6 +16,7 @@
 
 #include "forms/control.h"
 #include "forms/form.h"
+#include "forms/h_scroll_bar.h"
 #include "forms/program_launcher.h"
 #include "forms/runtime.h"
 #include "support/mouse_gestures.h"
@@ -189,6 +191,25 @@ bool pressKey(const forms::Form& form, const QString& name, Qt::Key key,
     }
     QWidget* target = focusControl(*form.control(name));
     QTest::keyClick(target, key, modifiers);
+    return true;
+}
+
+bool setScrollBar(const forms::Form& form, const QString& name, int value) {
+    const auto* bar = findControl<forms::HScrollBar>(form, name);
+    if (bar == nullptr) {
+        return false;
+    }
+    const bool fromMax = value - bar->min() > bar->max() - value;
+    if (!pressKey(form, name, fromMax ? Qt::Key_End : Qt::Key_Home)) {
+        return false;
+    }
+    const int steps =
+        (fromMax ? bar->max() - value : value - bar->min()) / std::max(1, bar->smallChange());
+    for (int i = 0; i < steps; ++i) {
+        if (!pressKey(form, name, fromMax ? Qt::Key_Left : Qt::Key_Right)) {
+            return false;
+        }
+    }
     return true;
 }
 

@@ -63,6 +63,9 @@ void typeText(QWidget* target, const QString& text);
 // Gives the control the focus and presses one key.
 bool pressKey(const forms::Form& form, const QString& name, Qt::Key key,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Moves a horizontal scroll bar to a value with the keys, as a person does: Home or End, whichever
+// end is nearer, then an arrow key for each small change. False at the first key that fails.
+bool setScrollBar(const forms::Form& form, const QString& name, int value);
 
 // The close box of a window, as the window system sends it.
 bool pressCloseBox(const forms::Form& form);
