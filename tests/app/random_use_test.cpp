@@ -14,7 +14,7 @@
 namespace {
 
 // The seed and the number of actions come from the environment, so that a failure replays:
-// KALMORA_RANDOM_SEED=<seed> KALMORA_RANDOM_EVENTS=<n> app_random_use_tests
+// KALMORA_RANDOM_SEED=<seed> KALMORA_RANDOM_EVENTS=<n> random_use_tests
 constexpr std::uint64_t DefaultSeed = 20240309;
 constexpr int DefaultEvents = 5000;
 

@@ -318,10 +318,6 @@ QStringList RandomWalk::reachedWindows() const {
     return names;
 }
 
-int RandomWalk::windowCount() const {
-    return int(program_->app.runtime().forms().size());
-}
-
 bool RandomWalk::fail(const QString& what) {
     failure_ = what;
     return false;
@@ -930,8 +926,7 @@ bool RandomWalk::checkTexts() {
             if (!textOf(control, &text) || (step && control->name() == QLatin1String("Text5"))) {
                 continue;
             }
-            const forms::Control* box = control;
-            const BoxKey key{form, box->name()};
+            const BoxKey key{form, control->name()};
             auto known = texts_.find(key);
             if (known == texts_.end() || fresh) {
                 texts_.insert(key, text);
@@ -941,12 +936,13 @@ bool RandomWalk::checkTexts() {
                 continue;
             }
             if ((key == aimedBox_ && aimedBoxTakesInput_) ||
-                programMayWrite(*form, box->name(), text)) {
+                programMayWrite(*form, control->name(), text)) {
                 known.value() = text;
                 continue;
             }
             return fail(QStringLiteral("%1.%2 changed from \"%3\" to \"%4\" though %5")
-                            .arg(form->name(), box->name(), readable(known.value()), readable(text),
+                            .arg(form->name(), control->name(), readable(known.value()),
+                                 readable(text),
                                  key == aimedBox_ ? QStringLiteral("it took no input")
                                                   : QStringLiteral("nobody edited it")));
         }
