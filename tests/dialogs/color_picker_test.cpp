@@ -123,7 +123,8 @@ TEST_F(ColorPickerTest, DraggingAThumbChangesTheColourWhileItMoves) {
     expectShows(192, dragged, 192);
     QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, to);
     ASSERT_TRUE(pressOk());
-    EXPECT_EQ(wizard.ColorCode, color_picker::colorCode(192, dragged, 192));
+    EXPECT_EQ(wizard.ColorCode,
+              QStringLiteral("#C0%1C0").arg(dragged, 2, 16, QLatin1Char('0')).toUpper());
 }
 
 TEST_F(ColorPickerTest, SecondOpeningShowsTheBarsAsLeftAndTakesTheirColourAtOnce) {
