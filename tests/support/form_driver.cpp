@@ -225,6 +225,21 @@ bool pressCloseBox(const forms::Form& form) {
     return true;
 }
 
+QStringList visibleWindowNames(const forms::Runtime& runtime) {
+    QStringList names;
+    for (const forms::Form* form : runtime.forms()) {
+        if (form->isVisible()) {
+            names.append(form->name());
+        }
+    }
+    return names;
+}
+
+QString activeWindowName(const forms::Runtime& runtime) {
+    const forms::Form* active = runtime.activeForm();
+    return active != nullptr ? active->name() : QString();
+}
+
 QMessageBox* openMessageBox() {
     QMessageBox* found = nullptr;
     int count = 0;

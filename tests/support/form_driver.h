@@ -70,6 +70,11 @@ bool setScrollBar(const forms::Form& form, const QString& name, int value);
 // The close box of a window, as the window system sends it.
 bool pressCloseBox(const forms::Form& form);
 
+// The names of the runtime's visible windows, in the order the runtime made them.
+QStringList visibleWindowNames(const forms::Runtime& runtime);
+// The name of the runtime's active window, or "" when none is.
+QString activeWindowName(const forms::Runtime& runtime);
+
 // The message box that is open now (exactly one), or nullptr after reporting a failure.
 QMessageBox* openMessageBox();
 bool noMessageBoxOpen();
