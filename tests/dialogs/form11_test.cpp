@@ -17,6 +17,7 @@
 #include "forms/file_list_box.h"
 #include "state/file_paths.h"
 #include "state/text_encoding.h"
+#include "support/fault_conditions.h"
 #include "support/file_faults.h"
 #include "support/files.h"
 #include "support/form_driver.h"
@@ -369,8 +370,8 @@ TEST_F(Form11Test, FailedImportKeepsTheContentAndCreatesNothing) {
     struct FailureCase {
         const char* what;
         std::function<void(const QDir&)> prepare;
-        QString name;              // typed over the chosen file's name
-        bool unprivileged = false; // imported while the process acts as an unprivileged user
+        QString name; // typed over the chosen file's name
+        support::FaultCondition condition = support::FaultCondition::Plain;
     };
     const std::vector<FailureCase> cases = {
         {"a name that names no file", [](const QDir&) {}, "missing.txt"},
@@ -398,7 +399,7 @@ TEST_F(Form11Test, FailedImportKeepsTheContentAndCreatesNothing) {
              EXPECT_TRUE(support::giveToUnprivilegedUser(path));
              QFile::setPermissions(path, QFile::WriteOwner);
          },
-         "secret.txt", true},
+         "secret.txt", support::FaultCondition::Unprivileged},
     };
     const QString content = QStringLiteral("typed \u00e9\r\nkept\rexactly\n");
     for (const FailureCase& c : cases) {
@@ -413,13 +414,7 @@ TEST_F(Form11Test, FailedImportKeepsTheContentAndCreatesNothing) {
         ASSERT_TRUE(enterName(c.name));
         ASSERT_EQ(importer.Text1->text(), c.name);
 
-        if (c.unprivileged) {
-            const support::ScopedUnprivilegedUser nobody;
-            ASSERT_TRUE(nobody.active()) << "could not act as an unprivileged user";
-            ASSERT_TRUE(pressOk());
-        } else {
-            ASSERT_TRUE(pressOk());
-        }
+        ASSERT_TRUE(support::runUnder(c.condition, [&] { return pressOk(); }));
         const QString path = state::composeFilePath(diskPath(), c.name, state::nativePathStyle());
         QMessageBox* box = support::openMessageBox();
         ASSERT_NE(box, nullptr);

@@ -15,6 +15,7 @@
 
 #include "forms/drive_list_box.h"
 #include "save_window_fixture.h"
+#include "support/fault_conditions.h"
 #include "support/file_faults.h"
 #include "support/files.h"
 #include "support/form_driver.h"
@@ -22,29 +23,11 @@
 namespace save {
 namespace {
 
-// How a failure case makes its fault real, even for root.
-enum class Condition { Plain, Unprivileged, FileSizeLimit };
-
-constexpr rlim_t SmallFileSizeLimit = 100; // far less than any page
+using Condition = support::FaultCondition;
 
 class HtmlsaveTest : public SaveWindowFixture {
 protected:
     bool pressSaveNow() { return support::click(save, QStringLiteral("Command1")); }
-
-    // "Save Now" with the fault's condition in force for exactly the length of the save.
-    void pressSaveNowUnder(Condition condition) {
-        if (condition == Condition::Unprivileged) {
-            const support::ScopedUnprivilegedUser nobody;
-            ASSERT_TRUE(nobody.active()) << "could not act as an unprivileged user";
-            ASSERT_TRUE(pressSaveNow());
-        } else if (condition == Condition::FileSizeLimit) {
-            const support::ScopedFileSizeLimit limit(SmallFileSizeLimit);
-            ASSERT_TRUE(limit.active()) << "could not limit the file size";
-            ASSERT_TRUE(pressSaveNow());
-        } else {
-            ASSERT_TRUE(pressSaveNow());
-        }
-    }
 
     // The save failed: its message names the file and the reason, and once it is closed the
     // save window is still open, the wizard's windows still loaded, no completion window.
@@ -250,7 +233,7 @@ TEST_F(HtmlsaveTest, FailedSaveKeepsEveryFileAndTheWindowAndSaysWhy) {
         ASSERT_TRUE(typeName(name));
         ASSERT_EQ(save.Text1->text(), name);
 
-        pressSaveNowUnder(c.condition);
+        ASSERT_TRUE(support::runUnder(c.condition, [&] { return pressSaveNow(); }));
         expectFailureReported(dir.filePath(name), c.reason);
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_EQ(support::snapshot(diskPath()), before);
@@ -275,7 +258,7 @@ TEST_F(HtmlsaveTest, SaveToAFullDiskKeepsTheOldPageAndSucceedsOnceThereIsRoom) {
     for (const QString& name : {QStringLiteral("new.htm"), QStringLiteral("untitled.htm")}) {
         SCOPED_TRACE(qPrintable(name));
         ASSERT_TRUE(typeName(name));
-        pressSaveNowUnder(Condition::Plain);
+        ASSERT_TRUE(pressSaveNow());
         expectFailureReported(dir.filePath(name), qt_error_string(ENOSPC));
         EXPECT_EQ(support::snapshot(dir.path()), before);
     }
@@ -289,7 +272,7 @@ TEST_F(HtmlsaveTest, SaveCutShortByASizeLimitSucceedsOnceTheLimitIsGone) {
     const QString path = diskPath(QStringLiteral("untitled.htm"));
     support::writeFile(path, "the old page");
     openDirectory(diskPath());
-    pressSaveNowUnder(Condition::FileSizeLimit);
+    ASSERT_TRUE(support::runUnder(Condition::FileSizeLimit, [&] { return pressSaveNow(); }));
     expectFailureReported(path, qt_error_string(EFBIG));
     EXPECT_EQ(support::contentOf(path), "the old page");
     ASSERT_TRUE(pressSaveNow());

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "state/file_access.h"
+#include "support/fault_conditions.h"
 #include "support/file_faults.h"
 #include "support/files.h"
 #include "support/qt_printers.h"
@@ -26,8 +27,7 @@ namespace {
 
 using Fault = FileOutcome::Fault;
 
-// How a case makes its fault real, even for root.
-enum class Condition { Plain, Unprivileged, FileSizeLimit };
+using Condition = support::FaultCondition;
 
 struct FaultCase {
     const char* what;
@@ -61,29 +61,12 @@ protected:
                                                               QFile::ExeOther));
             const QString path = c.prepare(dir);
             const auto before = support::snapshot(disk.path());
-            const FileOutcome outcome = runUnder(c.condition, [&] { return operation(path); });
+            const FileOutcome outcome =
+                support::runUnder(c.condition, [&] { return operation(path); });
             EXPECT_EQ(outcome.fault, c.expected);
             EXPECT_FALSE(outcome.reason.isEmpty()) << "the reason is given";
             EXPECT_EQ(support::snapshot(disk.path()), before) << "nothing created or changed";
         }
-    }
-
-    static FileOutcome runUnder(Condition condition, const std::function<FileOutcome()>& run) {
-        switch (condition) {
-        case Condition::Unprivileged: {
-            const support::ScopedUnprivilegedUser nobody;
-            EXPECT_TRUE(nobody.active()) << "could not act as an unprivileged user";
-            return run();
-        }
-        case Condition::FileSizeLimit: {
-            const support::ScopedFileSizeLimit limit(100);
-            EXPECT_TRUE(limit.active()) << "could not limit the file size";
-            return run();
-        }
-        case Condition::Plain:
-            break;
-        }
-        return run();
     }
 
     QTemporaryDir disk;
