@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
-#include <QListWidget>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include "dialogs/color_picker.h"
 #include "dialogs/form11.h"
@@ -18,6 +15,7 @@
 #include "forms/runtime.h"
 #include "forms/text_box.h"
 #include "state/wizard_state.h"
+#include "support/files.h"
 #include "support/form_driver.h"
 #include "wizard/wizard_run.h"
 
@@ -27,18 +25,6 @@ namespace {
 // step that opened them, as a person sees it.
 class DialogsInWizardTest : public ::testing::Test {
 protected:
-    // Moves a bar of the colour picker to a value with the keys.
-    bool setBar(const QString& bar, int value) {
-        auto& picker = run.app.window<dialogs::color_picker>();
-        if (!support::pressKey(picker, bar, Qt::Key_Home)) {
-            return false;
-        }
-        for (int i = 0; i < value; ++i) {
-            support::pressKey(picker, bar, Qt::Key_Right);
-        }
-        return true;
-    }
-
     WizardRun run;
 };
 
@@ -85,11 +71,11 @@ TEST_F(DialogsInWizardTest, ColourChosenInThePickerShowsInStepOne) {
     ASSERT_TRUE(run.walkTo(1));
     auto& step1 = run.app.window<wizard::Form2>();
     ASSERT_TRUE(support::click(step1, QStringLiteral("Command1")));
-    ASSERT_TRUE(setBar(QStringLiteral("HScroll1"), 10));
-    ASSERT_TRUE(setBar(QStringLiteral("HScroll2"), 171));
-    ASSERT_TRUE(setBar(QStringLiteral("HScroll3"), 5));
-    ASSERT_TRUE(
-        support::click(run.app.window<dialogs::color_picker>(), QStringLiteral("Command1")));
+    auto& picker = run.app.window<dialogs::color_picker>();
+    ASSERT_TRUE(support::setScrollBar(picker, QStringLiteral("HScroll1"), 10));
+    ASSERT_TRUE(support::setScrollBar(picker, QStringLiteral("HScroll2"), 171));
+    ASSERT_TRUE(support::setScrollBar(picker, QStringLiteral("HScroll3"), 5));
+    ASSERT_TRUE(support::click(picker, QStringLiteral("Command1")));
 
     EXPECT_EQ(run.app.runtime().activeForm(), &step1);
     EXPECT_EQ(step1.Text2->text(), QStringLiteral("#0AAB05"));
@@ -133,20 +119,16 @@ TEST_F(DialogsInWizardTest, UrlBuiltInStepSixLandsInItsBoxAndNowhereElse) {
 
 TEST_F(DialogsInWizardTest, ImportedTextBecomesStepFoursContent) {
     QTemporaryDir disk;
-    {
-        QFile file(QDir(disk.path()).filePath(QStringLiteral("notes.txt")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Caf\xc3\xa9\nsecond line\n");
-    }
+    ASSERT_TRUE(support::writeFile(QDir(disk.path()).filePath(QStringLiteral("notes.txt")),
+                                   "Caf\xc3\xa9\nsecond line\n"));
     ASSERT_TRUE(run.walkTo(4));
     auto& step4 = run.app.window<wizard::Form5>();
     ASSERT_TRUE(support::typeText(step4, QStringLiteral("Text1"), QStringLiteral("typed")));
     ASSERT_TRUE(support::click(step4, QStringLiteral("Command3")));
     auto& importer = run.app.window<dialogs::Form11>();
     ASSERT_TRUE(importer.Dir1->setPath(disk.path()));
-    auto* files = static_cast<QListWidget*>(importer.File1->widget());
-    QTest::mouseClick(files->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      files->visualItemRect(files->item(0)).center());
+    ASSERT_TRUE(
+        support::clickListItem(importer, QStringLiteral("File1"), QStringLiteral("notes.txt")));
     ASSERT_TRUE(support::click(importer, QStringLiteral("Command1")));
 
     const QString text = QStringLiteral("Caf\u00e9\r\nsecond line\r\n");

@@ -4,17 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include "app/window_registry.h"
 #include "random_walk.h"
+#include "support/files.h"
 
 namespace {
 
 // The seed and the number of actions come from the environment, so that a failure replays:
-// KALMORA_RANDOM_SEED=<seed> KALMORA_RANDOM_EVENTS=<n> app_random_use_tests
+// KALMORA_RANDOM_SEED=<seed> KALMORA_RANDOM_EVENTS=<n> random_use_tests
 constexpr std::uint64_t DefaultSeed = 20240309;
 constexpr int DefaultEvents = 5000;
 
@@ -30,11 +30,6 @@ int eventsFromEnvironment() {
     return ok && events > 0 ? events : DefaultEvents;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // The program's file choosers start in the current directory: a temporary one with a few small
 // files to import and pick, and a subdirectory to open.
 class RandomUseTest : public ::testing::Test {
@@ -43,12 +38,15 @@ protected:
         ASSERT_TRUE(disk.isValid());
         const QDir root(disk.path());
         ASSERT_TRUE(root.mkdir(QStringLiteral("pictures")));
-        ASSERT_TRUE(writeFile(root.filePath(QStringLiteral("notes.txt")),
-                              "Caf\xc3\xa9 au lait\nsecond line\r\nthird\rfourth"));
-        ASSERT_TRUE(writeFile(root.filePath(QStringLiteral("latin.txt")), "na\xefve \xe9t\xe9\n"));
-        ASSERT_TRUE(writeFile(root.filePath(QStringLiteral("empty.htm")), ""));
-        ASSERT_TRUE(writeFile(root.filePath(QStringLiteral("old.htm")), "<HTML></HTML>\r\n"));
-        ASSERT_TRUE(writeFile(root.filePath(QStringLiteral("pictures/me.jpg")), "\xff\xd8\xff"));
+        ASSERT_TRUE(support::writeFile(root.filePath(QStringLiteral("notes.txt")),
+                                       "Caf\xc3\xa9 au lait\nsecond line\r\nthird\rfourth"));
+        ASSERT_TRUE(
+            support::writeFile(root.filePath(QStringLiteral("latin.txt")), "na\xefve \xe9t\xe9\n"));
+        ASSERT_TRUE(support::writeFile(root.filePath(QStringLiteral("empty.htm")), ""));
+        ASSERT_TRUE(
+            support::writeFile(root.filePath(QStringLiteral("old.htm")), "<HTML></HTML>\r\n"));
+        ASSERT_TRUE(
+            support::writeFile(root.filePath(QStringLiteral("pictures/me.jpg")), "\xff\xd8\xff"));
         previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(disk.path()));
     }

@@ -203,21 +203,6 @@ QString describeWidget(const forms::Form& window, const forms::Control* control)
            (control != nullptr ? control->name() : QStringLiteral("<window>"));
 }
 
-// One key a character, as a keyboard of the character's script sends it (Qt Test's own
-// keyClicks knows only ASCII).
-void typeCharacters(QWidget* target, const QString& text) {
-    for (const QChar character : text) {
-        if (character.unicode() < 0x80) {
-            QTest::keyClick(target, character.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
-        }
-    }
-}
-
 // A text as a failure message shows it: at most 80 characters, line breaks and NULs escaped.
 QString readable(const QString& text) {
     QString shown = text.left(80);
@@ -331,10 +316,6 @@ QStringList RandomWalk::reachedWindows() const {
     QStringList names(reached_.begin(), reached_.end());
     names.sort();
     return names;
-}
-
-int RandomWalk::windowCount() const {
-    return int(program_->app.runtime().forms().size());
 }
 
 bool RandomWalk::fail(const QString& what) {
@@ -645,20 +626,21 @@ void RandomWalk::click(forms::Form& window, forms::Control& control, bool twice)
         break;
     case forms::ControlClass::FileListBox:
     case forms::ControlClass::DirListBox: {
-        auto* list = static_cast<QListWidget*>(control.widget());
+        const auto* list = static_cast<const QListWidget*>(control.widget());
         if (list->count() == 0) {
             break;
         }
-        const int row = pick(list->count());
+        // A person clicks an item by what it shows: the first row that shows the picked one's.
+        const QString item = list->item(pick(list->count()))->text();
+        const int row = list->row(list->findItems(item, Qt::MatchExactly).front());
         if (control.kind() == forms::ControlClass::DirListBox && twice &&
             !inside(static_cast<forms::DirListBox&>(control).list(row))) {
             twice = false; // the walk never opens a directory outside the root
         }
-        list->scrollToItem(list->item(row));
-        target = list->viewport();
-        point = list->visualItemRect(list->item(row)).center();
-        what += QStringLiteral(" item %1").arg(row);
-        break;
+        note(what + QStringLiteral(" item %1").arg(row) +
+             (twice ? QStringLiteral(": double click") : QStringLiteral(": click")));
+        support::clickListItem(window, control.name(), item, twice);
+        return;
     }
     case forms::ControlClass::CommandButton:
         if (chooser && control.name() == QLatin1String("Command1") && !chooserStaysInside(window)) {
@@ -693,10 +675,10 @@ void RandomWalk::pressKey(forms::Form& window) {
     }
     if (target == nullptr && !controls.empty()) {
         // A person clicks into a control before typing.
-        target = support::keyTarget(*controls[std::size_t(pick(int(controls.size())))]);
+        const forms::Control& chosen = *controls[std::size_t(pick(int(controls.size())))];
+        target = support::keyTarget(chosen);
         if (program_->app.runtime().acceptsInput(target)) {
-            QApplication::setActiveWindow(target->window());
-            target->setFocus(Qt::MouseFocusReason);
+            support::focusControl(chosen);
         }
     }
     if (target == nullptr) {
@@ -747,8 +729,7 @@ void RandomWalk::typeInto(forms::Form& window, bool paste) {
     forms::Control& control = *boxes[std::size_t(pick(int(boxes.size())))];
     QWidget* target = support::keyTarget(control);
     if (program_->app.runtime().acceptsInput(target)) {
-        QApplication::setActiveWindow(target->window());
-        target->setFocus(Qt::MouseFocusReason);
+        support::focusControl(control);
     }
     if (isBox(&control)) {
         aimedBox_ = {&window, control.name()};
@@ -762,7 +743,7 @@ void RandomWalk::typeInto(forms::Form& window, bool paste) {
     } else {
         const QString& text = typedTexts()[pick(int(typedTexts().size()))];
         note(describeWidget(window, &control) + QStringLiteral(": type \"%1\"").arg(text));
-        typeCharacters(target, text);
+        support::typeText(target, text);
     }
 }
 
@@ -945,8 +926,7 @@ bool RandomWalk::checkTexts() {
             if (!textOf(control, &text) || (step && control->name() == QLatin1String("Text5"))) {
                 continue;
             }
-            const forms::Control* box = control;
-            const BoxKey key{form, box->name()};
+            const BoxKey key{form, control->name()};
             auto known = texts_.find(key);
             if (known == texts_.end() || fresh) {
                 texts_.insert(key, text);
@@ -956,12 +936,13 @@ bool RandomWalk::checkTexts() {
                 continue;
             }
             if ((key == aimedBox_ && aimedBoxTakesInput_) ||
-                programMayWrite(*form, box->name(), text)) {
+                programMayWrite(*form, control->name(), text)) {
                 known.value() = text;
                 continue;
             }
             return fail(QStringLiteral("%1.%2 changed from \"%3\" to \"%4\" though %5")
-                            .arg(form->name(), box->name(), readable(known.value()), readable(text),
+                            .arg(form->name(), control->name(), readable(known.value()),
+                                 readable(text),
                                  key == aimedBox_ ? QStringLiteral("it took no input")
                                                   : QStringLiteral("nobody edited it")));
         }

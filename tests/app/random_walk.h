@@ -58,7 +58,6 @@ public:
     QStringList recentActions() const;
     // The names of the windows that were visible at some point of the walk.
     QStringList reachedWindows() const;
-    int windowCount() const;
     int programRuns() const { return runs_; }
     int pagesSaved() const { return saves_; }
     // The most modal levels that were open at once.

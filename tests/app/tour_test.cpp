@@ -25,11 +25,6 @@ QStringList sorted(QStringList names) {
     return names;
 }
 
-QString activeWindow(const WizardRun& run) {
-    const forms::Form* active = run.app.runtime().activeForm();
-    return active != nullptr ? active->name() : QString();
-}
-
 TEST(TourTest, HowToRegisterOpensTheNoticeAnyNumberOfTimesOverTheWelcomeWindow) {
     WizardRun run;
     ASSERT_TRUE(run.startAndCloseSplash());
@@ -38,8 +33,9 @@ TEST(TourTest, HowToRegisterOpensTheNoticeAnyNumberOfTimesOverTheWelcomeWindow) 
     auto& notice = run.app.window<tour::Form12>();
     for (int opening = 0; opening < 4; ++opening) {
         ASSERT_TRUE(support::click(welcome, QStringLiteral("Command3")));
-        EXPECT_EQ(sorted(run.visibleWindows()), QStringList({"Form1", "Form12"}));
-        EXPECT_EQ(activeWindow(run), QStringLiteral("Form12"));
+        EXPECT_EQ(sorted(support::visibleWindowNames(run.app.runtime())),
+                  QStringList({"Form1", "Form12"}));
+        EXPECT_EQ(support::activeWindowName(run.app.runtime()), QStringLiteral("Form12"));
         // The welcome window takes no input while the notice is open.
         ASSERT_TRUE(support::click(welcome, QStringLiteral("Command1")));
         EXPECT_FALSE(run.app.window<wizard::Form2>().isVisible());
@@ -49,7 +45,7 @@ TEST(TourTest, HowToRegisterOpensTheNoticeAnyNumberOfTimesOverTheWelcomeWindow) 
             ASSERT_TRUE(support::pressCloseBox(notice));
         }
         EXPECT_FALSE(notice.isLoaded());
-        EXPECT_EQ(activeWindow(run), QStringLiteral("Form1"));
+        EXPECT_EQ(support::activeWindowName(run.app.runtime()), QStringLiteral("Form1"));
         // Its activation shows no splash again.
         EXPECT_FALSE(run.app.window<wizard::Form10>().isLoaded());
     }
@@ -66,20 +62,20 @@ TEST(TourTest, OurProductsOpensTheProductsWindowAndThroughItTheTourAnyNumberOfTi
     forms::Form& customisedTags = run.app.window(QStringLiteral("Form32"));
     for (int opening = 0; opening < 3; ++opening) {
         ASSERT_TRUE(support::click(completion, QStringLiteral("Command2")));
-        EXPECT_EQ(activeWindow(run), QStringLiteral("Form13"));
+        EXPECT_EQ(support::activeWindowName(run.app.runtime()), QStringLiteral("Form13"));
         ASSERT_TRUE(support::click(products, QStringLiteral("Command1")));
-        EXPECT_EQ(activeWindow(run), QStringLiteral("Form14"));
+        EXPECT_EQ(support::activeWindowName(run.app.runtime()), QStringLiteral("Form14"));
         ASSERT_TRUE(support::click(menu, QStringLiteral("Command15")));
-        EXPECT_EQ(sorted(run.visibleWindows()),
+        EXPECT_EQ(sorted(support::visibleWindowNames(run.app.runtime())),
                   QStringList({"Form13", "Form14", "Form32", "Form9"}));
-        EXPECT_EQ(activeWindow(run), QStringLiteral("Form32"));
+        EXPECT_EQ(support::activeWindowName(run.app.runtime()), QStringLiteral("Form32"));
         ASSERT_TRUE(support::pressCloseBox(customisedTags));
-        EXPECT_EQ(activeWindow(run), QStringLiteral("Form14"));
+        EXPECT_EQ(support::activeWindowName(run.app.runtime()), QStringLiteral("Form14"));
         ASSERT_TRUE(support::pressCloseBox(menu));
-        EXPECT_EQ(activeWindow(run), QStringLiteral("Form13"));
+        EXPECT_EQ(support::activeWindowName(run.app.runtime()), QStringLiteral("Form13"));
         ASSERT_TRUE(support::pressCloseBox(products));
-        EXPECT_EQ(activeWindow(run), QStringLiteral("Form9"));
-        EXPECT_EQ(run.visibleWindows(), QStringList({"Form9"}));
+        EXPECT_EQ(support::activeWindowName(run.app.runtime()), QStringLiteral("Form9"));
+        EXPECT_EQ(support::visibleWindowNames(run.app.runtime()), QStringList({"Form9"}));
     }
     EXPECT_EQ(run.probe.quits(), 0);
     EXPECT_EQ(run.probe.launches(), QStringList());

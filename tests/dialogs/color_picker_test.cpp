@@ -30,23 +30,11 @@ protected:
 
     bool pressOk() { return support::click(picker, QStringLiteral("Command1")); }
 
-    // Moves a bar to a value with the keys, as a person does: Home or End, then the arrows.
-    bool setBar(const QString& bar, int value) {
-        const bool fromTop = value > 127;
-        if (!support::pressKey(picker, bar, fromTop ? Qt::Key_End : Qt::Key_Home)) {
-            return false;
-        }
-        const int steps = fromTop ? 255 - value : value;
-        for (int i = 0; i < steps; ++i) {
-            support::pressKey(picker, bar, fromTop ? Qt::Key_Left : Qt::Key_Right);
-        }
-        return true;
-    }
-
+    // Moves the bars to the values with the keys, as a person does.
     bool setBars(int red, int green, int blue) {
-        return setBar(QStringLiteral("HScroll1"), red) &&
-               setBar(QStringLiteral("HScroll2"), green) &&
-               setBar(QStringLiteral("HScroll3"), blue);
+        return support::setScrollBar(picker, QStringLiteral("HScroll1"), red) &&
+               support::setScrollBar(picker, QStringLiteral("HScroll2"), green) &&
+               support::setScrollBar(picker, QStringLiteral("HScroll3"), blue);
     }
 
     void expectShows(int red, int green, int blue) {
@@ -135,7 +123,8 @@ TEST_F(ColorPickerTest, DraggingAThumbChangesTheColourWhileItMoves) {
     expectShows(192, dragged, 192);
     QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, to);
     ASSERT_TRUE(pressOk());
-    EXPECT_EQ(wizard.ColorCode, color_picker::colorCode(192, dragged, 192));
+    EXPECT_EQ(wizard.ColorCode,
+              QStringLiteral("#C0%1C0").arg(dragged, 2, 16, QLatin1Char('0')).toUpper());
 }
 
 TEST_F(ColorPickerTest, SecondOpeningShowsTheBarsAsLeftAndTakesTheirColourAtOnce) {
@@ -182,7 +171,7 @@ TEST_F(ColorPickerTest, TextTypedIntoAValueBoxChangesNothing) {
 
 TEST_F(ColorPickerTest, CloseBoxLeavesThePickerOpenAndUnchanged) {
     open();
-    ASSERT_TRUE(setBar(QStringLiteral("HScroll3"), 0));
+    ASSERT_TRUE(support::setScrollBar(picker, QStringLiteral("HScroll3"), 0));
     ASSERT_TRUE(support::pressCloseBox(picker));
     EXPECT_TRUE(picker.isVisible());
     EXPECT_EQ(runtime.topModalForm(), &picker);

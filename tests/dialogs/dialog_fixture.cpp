@@ -1,10 +1,5 @@
 #include "dialog_fixture.h"
 
-#include <QTest>
-
-#include "forms/file_list_box.h"
-#include "support/mouse_gestures.h"
-
 namespace dialogs {
 namespace {
 
@@ -47,17 +42,6 @@ void StepStandIn::Text1_Change() {
     wizard_->ContentText = Text1->text();
 }
 
-void DialogFixture::writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray DialogFixture::contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 void DialogFixture::SetUp() {
     ASSERT_TRUE(disk.isValid());
     step.show();
@@ -65,37 +49,6 @@ void DialogFixture::SetUp() {
 
 QString DialogFixture::diskPath(const QString& name) const {
     return name.isEmpty() ? QDir::cleanPath(disk.path()) : QDir(disk.path()).filePath(name);
-}
-
-QPoint DialogFixture::fileRow(const forms::FileListBox& files, const QString& name) {
-    const auto* view = static_cast<const QListWidget*>(files.widget());
-    const QList<QListWidgetItem*> items = view->findItems(name, Qt::MatchExactly);
-    if (items.isEmpty()) {
-        ADD_FAILURE() << "the file list does not show " << qPrintable(name);
-        return {};
-    }
-    return view->visualItemRect(items.front()).center();
-}
-
-bool DialogFixture::clickFile(const forms::Form& window, const QString& name) {
-    auto* files = support::findControl<forms::FileListBox>(window, QStringLiteral("File1"));
-    if (files == nullptr || !support::checkReachable(window, QStringLiteral("File1"))) {
-        return false;
-    }
-    const QPoint row = fileRow(*files, name);
-    QTest::mouseClick(static_cast<QListWidget*>(files->widget())->viewport(), Qt::LeftButton,
-                      Qt::NoModifier, row);
-    return !row.isNull();
-}
-
-bool DialogFixture::doubleClickFile(const forms::Form& window, const QString& name) {
-    auto* files = support::findControl<forms::FileListBox>(window, QStringLiteral("File1"));
-    if (files == nullptr || !support::checkReachable(window, QStringLiteral("File1"))) {
-        return false;
-    }
-    const QPoint row = fileRow(*files, name);
-    support::doubleClickAt(static_cast<QListWidget*>(files->widget())->viewport(), row);
-    return !row.isNull();
 }
 
 } // namespace dialogs

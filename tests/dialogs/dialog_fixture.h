@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
 #include <QDir>
-#include <QFile>
-#include <QListWidget>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -47,19 +44,10 @@ private:
 // The four dialogs as the application object makes them, over a step window that is visible,
 // with a fresh temporary directory for the file choosers.
 class DialogFixture : public ::testing::Test {
-public:
-    static void writeFile(const QString& path, const QByteArray& bytes);
-    static QByteArray contentOf(const QString& path);
-
 protected:
     void SetUp() override;
 
     QString diskPath(const QString& name = {}) const;
-
-    // The file list's row of that name, and a person's click or double click on it.
-    static QPoint fileRow(const forms::FileListBox& files, const QString& name);
-    static bool clickFile(const forms::Form& window, const QString& name);
-    static bool doubleClickFile(const forms::Form& window, const QString& name);
 
     QTemporaryDir disk;
     forms::Runtime runtime;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -16,7 +17,9 @@
 #include "forms/file_list_box.h"
 #include "state/file_paths.h"
 #include "state/text_encoding.h"
+#include "support/fault_conditions.h"
 #include "support/file_faults.h"
+#include "support/files.h"
 #include "support/form_driver.h"
 #include "support/name_box_keys.h"
 #include "support/shots.h"
@@ -32,9 +35,9 @@ protected:
 
     void SetUp() override {
         DialogFixture::SetUp();
-        writeFile(diskPath(QStringLiteral("notes.txt")), Notes);
-        writeFile(diskPath(QStringLiteral("other.txt")), "other");
-        writeFile(diskPath(QStringLiteral("page.htm")), "<HTML>");
+        support::writeFile(diskPath(QStringLiteral("notes.txt")), Notes);
+        support::writeFile(diskPath(QStringLiteral("other.txt")), "other");
+        support::writeFile(diskPath(QStringLiteral("page.htm")), "<HTML>");
     }
 
     // Opened the way step 4's "Import From Text File" opens it, moved to the temporary tree
@@ -121,9 +124,10 @@ TEST_F(Form11Test, ImportReplacesTheContentWithTheWholeFile) {
     for (const ImportCase& c : cases) {
         SCOPED_TRACE(c.what);
         typeContent(QStringLiteral("typed before"));
-        writeFile(diskPath(QStringLiteral("import.txt")), c.bytes);
+        support::writeFile(diskPath(QStringLiteral("import.txt")), c.bytes);
         open();
-        ASSERT_TRUE(clickFile(importer, QStringLiteral("import.txt")));
+        ASSERT_TRUE(support::clickListItem(importer, QStringLiteral("File1"),
+                                           QStringLiteral("import.txt")));
         EXPECT_EQ(importer.Text1->text(), QStringLiteral("import.txt"));
         ASSERT_TRUE(pressOk());
         expectImported(c.text);
@@ -138,9 +142,10 @@ TEST_F(Form11Test, BinaryFileComesInByteForByte) {
         bytes.append(char(value));
     }
     bytes.append("\xc3\x28", 2); // never valid UTF-8
-    writeFile(diskPath(QStringLiteral("binary.txt")), bytes);
+    support::writeFile(diskPath(QStringLiteral("binary.txt")), bytes);
     open();
-    ASSERT_TRUE(clickFile(importer, QStringLiteral("binary.txt")));
+    ASSERT_TRUE(
+        support::clickListItem(importer, QStringLiteral("File1"), QStringLiteral("binary.txt")));
     ASSERT_TRUE(pressOk());
     expectImported(importedText(bytes));
     const QString text = wizard.ContentText.toText();
@@ -194,11 +199,12 @@ TEST_F(Form11Test, EveryFileComesInLosslesslyAndCreatesNothing) {
     };
     for (const LosslessCase& c : cases) {
         SCOPED_TRACE(c.what);
-        writeFile(diskPath(QStringLiteral("import.txt")), c.bytes);
+        support::writeFile(diskPath(QStringLiteral("import.txt")), c.bytes);
         const std::map<QString, QByteArray> before = support::snapshot(diskPath());
         typeContent(QStringLiteral("typed before"));
         open();
-        ASSERT_TRUE(clickFile(importer, QStringLiteral("import.txt")));
+        ASSERT_TRUE(support::clickListItem(importer, QStringLiteral("File1"),
+                                           QStringLiteral("import.txt")));
         ASSERT_TRUE(pressOk());
         ASSERT_TRUE(support::noMessageBoxOpen());
         const QString text = wizard.ContentText.toText();
@@ -211,7 +217,8 @@ TEST_F(Form11Test, EveryFileComesInLosslesslyAndCreatesNothing) {
 
 TEST_F(Form11Test, DoubleClickImportsAtOnce) {
     open();
-    ASSERT_TRUE(doubleClickFile(importer, QStringLiteral("notes.txt")));
+    ASSERT_TRUE(support::clickListItem(importer, QStringLiteral("File1"),
+                                       QStringLiteral("notes.txt"), true));
     expectImported(QString::fromLatin1(Notes));
 }
 
@@ -224,7 +231,8 @@ TEST_F(Form11Test, BusyPointerWhileReadingOnly) {
                    }};
     watched.showModal();
     ASSERT_TRUE(watched.Dir1->setPath(diskPath()));
-    ASSERT_TRUE(clickFile(watched, QStringLiteral("notes.txt")));
+    ASSERT_TRUE(
+        support::clickListItem(watched, QStringLiteral("File1"), QStringLiteral("notes.txt")));
     ASSERT_TRUE(support::click(watched, QStringLiteral("Command1")));
     EXPECT_TRUE(busyWhileWriting);
     EXPECT_EQ(wizard.ContentText, QString::fromLatin1(Notes));
@@ -242,7 +250,8 @@ TEST_F(Form11Test, OkWithoutANameOrASelectedFileShowsTheMessage) {
     expectMessage(text, title);
 
     // A file selected, the name erased.
-    ASSERT_TRUE(clickFile(importer, QStringLiteral("notes.txt")));
+    ASSERT_TRUE(
+        support::clickListItem(importer, QStringLiteral("File1"), QStringLiteral("notes.txt")));
     ASSERT_TRUE(
         support::pressKey(importer, QStringLiteral("Text1"), Qt::Key_A, Qt::ControlModifier));
     ASSERT_TRUE(support::pressKey(importer, QStringLiteral("Text1"), Qt::Key_Delete));
@@ -251,7 +260,8 @@ TEST_F(Form11Test, OkWithoutANameOrASelectedFileShowsTheMessage) {
     expectMessage(text, title);
 
     // Another directory opened: the name stays but no file is selected.
-    ASSERT_TRUE(clickFile(importer, QStringLiteral("notes.txt")));
+    ASSERT_TRUE(
+        support::clickListItem(importer, QStringLiteral("File1"), QStringLiteral("notes.txt")));
     ASSERT_TRUE(QDir(diskPath()).mkdir(QStringLiteral("sub")));
     ASSERT_TRUE(importer.Dir1->setPath(diskPath(QStringLiteral("sub"))));
     EXPECT_EQ(importer.Text1->text(), QStringLiteral("notes.txt"));
@@ -268,13 +278,15 @@ TEST_F(Form11Test, OkWithoutANameOrASelectedFileShowsTheMessage) {
 TEST_F(Form11Test, CancelAndTheCloseBoxChangeNothing) {
     open();
     typeContent(QStringLiteral("kept\r\ntext"));
-    ASSERT_TRUE(clickFile(importer, QStringLiteral("notes.txt")));
+    ASSERT_TRUE(
+        support::clickListItem(importer, QStringLiteral("File1"), QStringLiteral("notes.txt")));
     ASSERT_TRUE(support::click(importer, QStringLiteral("Command2")));
     EXPECT_FALSE(importer.isLoaded());
     EXPECT_EQ(runtime.activeForm(), &step);
 
     open();
-    ASSERT_TRUE(clickFile(importer, QStringLiteral("notes.txt")));
+    ASSERT_TRUE(
+        support::clickListItem(importer, QStringLiteral("File1"), QStringLiteral("notes.txt")));
     ASSERT_TRUE(support::pressCloseBox(importer));
     EXPECT_FALSE(importer.isLoaded());
     EXPECT_EQ(runtime.activeForm(), &step);
@@ -316,7 +328,8 @@ TEST_F(Form11Test, ChoosingAFileUnlocksTheNameBoxAgain) {
     open();
     importer.Text1->setText(QStringLiteral(".htm"));
     ASSERT_TRUE(importer.Text1->locked());
-    ASSERT_TRUE(clickFile(importer, QStringLiteral("other.txt")));
+    ASSERT_TRUE(
+        support::clickListItem(importer, QStringLiteral("File1"), QStringLiteral("other.txt")));
     EXPECT_EQ(importer.Text1->text(), QStringLiteral("other.txt"));
     EXPECT_FALSE(importer.Text1->locked());
     ASSERT_TRUE(support::typeText(importer, QStringLiteral("Text1"), QStringLiteral("an")));
@@ -357,8 +370,8 @@ TEST_F(Form11Test, FailedImportKeepsTheContentAndCreatesNothing) {
     struct FailureCase {
         const char* what;
         std::function<void(const QDir&)> prepare;
-        QString name;              // typed over the chosen file's name
-        bool unprivileged = false; // imported while the process acts as an unprivileged user
+        QString name; // typed over the chosen file's name
+        support::FaultCondition condition = support::FaultCondition::Plain;
     };
     const std::vector<FailureCase> cases = {
         {"a name that names no file", [](const QDir&) {}, "missing.txt"},
@@ -381,12 +394,12 @@ TEST_F(Form11Test, FailedImportKeepsTheContentAndCreatesNothing) {
         {"a file the user may not read",
          [](const QDir& dir) {
              const QString path = dir.filePath(QStringLiteral("secret.txt"));
-             writeFile(path, "secret");
+             support::writeFile(path, "secret");
              EXPECT_TRUE(support::giveToUnprivilegedUser(dir.path()));
              EXPECT_TRUE(support::giveToUnprivilegedUser(path));
              QFile::setPermissions(path, QFile::WriteOwner);
          },
-         "secret.txt", true},
+         "secret.txt", support::FaultCondition::Unprivileged},
     };
     const QString content = QStringLiteral("typed \u00e9\r\nkept\rexactly\n");
     for (const FailureCase& c : cases) {
@@ -396,17 +409,12 @@ TEST_F(Form11Test, FailedImportKeepsTheContentAndCreatesNothing) {
         wizard.ImportText = QStringLiteral("earlier import");
         const std::map<QString, QByteArray> before = support::snapshot(diskPath());
         open();
-        ASSERT_TRUE(clickFile(importer, QStringLiteral("notes.txt")));
+        ASSERT_TRUE(
+            support::clickListItem(importer, QStringLiteral("File1"), QStringLiteral("notes.txt")));
         ASSERT_TRUE(enterName(c.name));
         ASSERT_EQ(importer.Text1->text(), c.name);
 
-        if (c.unprivileged) {
-            const support::ScopedUnprivilegedUser nobody;
-            ASSERT_TRUE(nobody.active()) << "could not act as an unprivileged user";
-            ASSERT_TRUE(pressOk());
-        } else {
-            ASSERT_TRUE(pressOk());
-        }
+        ASSERT_TRUE(support::runUnder(c.condition, [&] { return pressOk(); }));
         const QString path = state::composeFilePath(diskPath(), c.name, state::nativePathStyle());
         QMessageBox* box = support::openMessageBox();
         ASSERT_NE(box, nullptr);

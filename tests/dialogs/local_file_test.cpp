@@ -2,12 +2,14 @@
 
 #include <QFileInfo>
 #include <QUrl>
+#include <QWidget>
 
 #include "dialog_fixture.h"
 #include "forms/combo_box.h"
 #include "forms/dir_list_box.h"
 #include "forms/file_list_box.h"
 #include "state/file_paths.h"
+#include "support/files.h"
 #include "support/form_driver.h"
 #include "support/shots.h"
 
@@ -24,7 +26,7 @@ protected:
         ASSERT_TRUE(root.mkpath(QStringLiteral("pics")));
         for (const char* name :
              {"sun.gif", "photo.jpg", "PHOTO2.JPEG", "notes.txt", "my sun.gif", "pics/inner.gif"}) {
-            writeFile(root.filePath(QLatin1String(name)), "x");
+            support::writeFile(root.filePath(QLatin1String(name)), "x");
         }
         open();
         // The chooser moves to the tree the way the drive handler moves it.
@@ -50,7 +52,8 @@ TEST_F(LocalFileTest, StartsWithEveryFileListedAndNoneSelected) {
 }
 
 TEST_F(LocalFileTest, OkGivesAReferenceThatFollowsFileSlashes) {
-    ASSERT_TRUE(clickFile(localFile, QStringLiteral("sun.gif")));
+    ASSERT_TRUE(
+        support::clickListItem(localFile, QStringLiteral("File1"), QStringLiteral("sun.gif")));
     ASSERT_TRUE(support::click(localFile, QStringLiteral("Command1")));
     EXPECT_EQ(wizard.LocalFileRef, referenceOf(QStringLiteral("sun.gif")));
     EXPECT_FALSE(localFile.isVisible());
@@ -65,7 +68,8 @@ TEST_F(LocalFileTest, OkGivesAReferenceThatFollowsFileSlashes) {
 }
 
 TEST_F(LocalFileTest, DoubleClickGivesWhatSelectingAndOkGive) {
-    ASSERT_TRUE(doubleClickFile(localFile, QStringLiteral("my sun.gif")));
+    ASSERT_TRUE(support::clickListItem(localFile, QStringLiteral("File1"),
+                                       QStringLiteral("my sun.gif"), true));
     EXPECT_EQ(wizard.LocalFileRef, referenceOf(QStringLiteral("my sun.gif")));
     EXPECT_FALSE(localFile.isVisible());
 }
@@ -85,7 +89,8 @@ TEST_F(LocalFileTest, CancelEmptiesTheReferenceAndTheCloseBoxKeepsIt) {
 
     open();
     ASSERT_TRUE(localFile.Dir1->setPath(diskPath()));
-    ASSERT_TRUE(clickFile(localFile, QStringLiteral("notes.txt")));
+    ASSERT_TRUE(
+        support::clickListItem(localFile, QStringLiteral("File1"), QStringLiteral("notes.txt")));
     ASSERT_TRUE(support::click(localFile, QStringLiteral("Command2")));
     EXPECT_TRUE(wizard.LocalFileRef.isText());
     EXPECT_EQ(wizard.LocalFileRef, QString());
@@ -117,9 +122,10 @@ TEST_F(LocalFileTest, NextOpeningKeepsPlaceFilterAndSelectionWithTheListReread) 
     ASSERT_GE(pics, 0);
     ASSERT_TRUE(localFile.Dir1->setPath(localFile.Dir1->list(pics)));
     ASSERT_TRUE(support::chooseListItem(localFile, QStringLiteral("Combo1"), 2));
-    ASSERT_TRUE(clickFile(localFile, QStringLiteral("inner.gif")));
+    ASSERT_TRUE(
+        support::clickListItem(localFile, QStringLiteral("File1"), QStringLiteral("inner.gif")));
     ASSERT_TRUE(support::click(localFile, QStringLiteral("Command1")));
-    writeFile(diskPath(QStringLiteral("pics/new.gif")), "new");
+    support::writeFile(diskPath(QStringLiteral("pics/new.gif")), "new");
 
     open();
     EXPECT_EQ(localFile.Dir1->path(), diskPath(QStringLiteral("pics")));

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "dialog_fixture.h"
 #include "forms/file_list_box.h"
 #include "forms/option_button.h"
 #include "state/file_paths.h"
 #include "state/step_urls.h"
+#include "support/files.h"
 #include "support/form_driver.h"
 #include "support/shots.h"
 
@@ -169,7 +172,7 @@ class UrlConstructorFileTest : public UrlConstructorTest {
 protected:
     void SetUp() override {
         UrlConstructorTest::SetUp();
-        writeFile(diskPath(QStringLiteral("sun.gif")), "gif");
+        support::writeFile(diskPath(QStringLiteral("sun.gif")), "gif");
         openFrom(6);
         ASSERT_TRUE(choose("Option9"));
         ASSERT_TRUE(localFile.isVisible());
@@ -185,7 +188,8 @@ protected:
 
 TEST_F(UrlConstructorFileTest, FileWithOkPutsTheReferenceIntoTheFileNameBox) {
     EXPECT_EQ(constructor.Text1->text(), QStringLiteral("file:///"));
-    ASSERT_TRUE(clickFile(localFile, QStringLiteral("sun.gif")));
+    ASSERT_TRUE(
+        support::clickListItem(localFile, QStringLiteral("File1"), QStringLiteral("sun.gif")));
     ASSERT_TRUE(support::click(localFile, QStringLiteral("Command1")));
     EXPECT_EQ(runtime.activeForm(), &constructor);
     EXPECT_EQ(constructor.Text4->text(), sunReference());
@@ -211,7 +215,8 @@ TEST_F(UrlConstructorFileTest, FileWithCancelEmptiesTheFileNameBox) {
 }
 
 TEST_F(UrlConstructorFileTest, FileClosedByItsCloseBoxShowsTheEarlierReferenceAgain) {
-    ASSERT_TRUE(clickFile(localFile, QStringLiteral("sun.gif")));
+    ASSERT_TRUE(
+        support::clickListItem(localFile, QStringLiteral("File1"), QStringLiteral("sun.gif")));
     ASSERT_TRUE(support::click(localFile, QStringLiteral("Command1")));
     ASSERT_TRUE(support::typeText(constructor, QStringLiteral("Text4"), QStringLiteral("x")));
     // "File" is selected already: it opens the picker again only after another option.
@@ -226,7 +231,8 @@ TEST_F(UrlConstructorFileTest, FileClosedByItsCloseBoxShowsTheEarlierReferenceAg
 }
 
 TEST_F(UrlConstructorFileTest, TheReferenceOutlivesTheConstructorIntoAnotherStep) {
-    ASSERT_TRUE(clickFile(localFile, QStringLiteral("sun.gif")));
+    ASSERT_TRUE(
+        support::clickListItem(localFile, QStringLiteral("File1"), QStringLiteral("sun.gif")));
     ASSERT_TRUE(support::click(localFile, QStringLiteral("Command1")));
     ASSERT_TRUE(support::pressCloseBox(constructor));
     EXPECT_TRUE(wizard.StepUrl[6].isEmpty());

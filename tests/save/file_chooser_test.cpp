@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QListWidget>
-#include <QTest>
-
 #include "save/file_chooser.h"
 #include "save_window_fixture.h"
+#include "support/files.h"
 #include "support/form_driver.h"
-#include "support/mouse_gestures.h"
 
 namespace save {
 namespace {
@@ -23,32 +20,22 @@ protected:
         ASSERT_TRUE(root.mkpath(QStringLiteral("WEB/deeper")));
         for (const char* name :
              {"index.htm", "page.html", "old.htm3", "notes.txt", "WEB/home.htm"}) {
-            writeFile(root.filePath(QLatin1String(name)), "x");
+            support::writeFile(root.filePath(QLatin1String(name)), "x");
         }
         openDirectory(diskPath());
-    }
-
-    QWidget* viewportOf(const forms::Control* control) const {
-        return static_cast<QListWidget*>(control->widget())->viewport();
-    }
-    QPoint rowPoint(const forms::Control* control, int row) const {
-        const auto* view = static_cast<const QListWidget*>(control->widget());
-        return view->visualItemRect(view->item(row)).center();
-    }
-    int dirRow(const QString& name) const {
-        return static_cast<int>(save.Dir1->entries().indexOf(name));
     }
 };
 
 TEST_F(FileChooserTest, OpeningASubdirectoryListsItsFilesWithNoneSelected) {
     for (const bool byEnter : {false, true}) {
         openDirectory(diskPath());
-        const QPoint web = rowPoint(save.Dir1, dirRow(QStringLiteral("WEB")));
         if (byEnter) {
-            QTest::mouseClick(viewportOf(save.Dir1), Qt::LeftButton, Qt::NoModifier, web);
+            ASSERT_TRUE(
+                support::clickListItem(save, QStringLiteral("Dir1"), QStringLiteral("WEB")));
             ASSERT_TRUE(support::pressKey(save, QStringLiteral("Dir1"), Qt::Key_Return));
         } else {
-            support::doubleClickAt(viewportOf(save.Dir1), web);
+            ASSERT_TRUE(
+                support::clickListItem(save, QStringLiteral("Dir1"), QStringLiteral("WEB"), true));
         }
         EXPECT_EQ(save.Dir1->path(), diskPath(QStringLiteral("WEB")));
         EXPECT_EQ(save.File1->path(), diskPath(QStringLiteral("WEB")));
@@ -58,11 +45,9 @@ TEST_F(FileChooserTest, OpeningASubdirectoryListsItsFilesWithNoneSelected) {
 }
 
 TEST_F(FileChooserTest, SingleClickOnADirectoryEntryChangesNothing) {
-    QTest::mouseClick(viewportOf(save.File1), Qt::LeftButton, Qt::NoModifier,
-                      rowPoint(save.File1, 0));
+    ASSERT_TRUE(support::clickListItem(save, QStringLiteral("File1"), QStringLiteral("index.htm")));
     const QStringList files = save.File1->entries();
-    QTest::mouseClick(viewportOf(save.Dir1), Qt::LeftButton, Qt::NoModifier,
-                      rowPoint(save.Dir1, dirRow(QStringLiteral("WEB"))));
+    ASSERT_TRUE(support::clickListItem(save, QStringLiteral("Dir1"), QStringLiteral("WEB")));
     EXPECT_EQ(save.Dir1->path(), diskPath());
     EXPECT_EQ(save.File1->path(), diskPath());
     EXPECT_EQ(save.File1->entries(), files);
@@ -70,8 +55,7 @@ TEST_F(FileChooserTest, SingleClickOnADirectoryEntryChangesNothing) {
 }
 
 TEST_F(FileChooserTest, ChoosingAFilePutsItsNameIntoTheUnlockedNameBoxWithTheCaretAtTheStart) {
-    QTest::mouseClick(viewportOf(save.File1), Qt::LeftButton, Qt::NoModifier,
-                      rowPoint(save.File1, 0));
+    ASSERT_TRUE(support::clickListItem(save, QStringLiteral("File1"), QStringLiteral("index.htm")));
     EXPECT_EQ(save.Text1->text(), QStringLiteral("index.htm"));
     EXPECT_EQ(save.Text1->selStart(), 0);
     EXPECT_FALSE(save.Text1->locked());
@@ -115,7 +99,7 @@ TEST_F(FileChooserTest, SaveFilterPatternComparesTheWholeTextExactly) {
 
 TEST_F(FileChooserTest, ChosenDriveMovesBothListsAndOneThatCannotBeReadMovesNeither) {
     QDir(diskPath()).mkdir(QStringLiteral("disk"));
-    writeFile(diskPath(QStringLiteral("disk/on-disk.htm")), "x");
+    support::writeFile(diskPath(QStringLiteral("disk/on-disk.htm")), "x");
     save.Drive1->setDrives(
         {QStringLiteral("/"), diskPath(QStringLiteral("gone")), diskPath(QStringLiteral("disk"))});
     openDirectory(diskPath(QStringLiteral("WEB")));
@@ -134,7 +118,7 @@ TEST_F(FileChooserTest, ChosenDriveMovesBothListsAndOneThatCannotBeReadMovesNeit
 
 TEST_F(FileChooserTest, ActivationRereadsTheFileList) {
     save.hide();
-    writeFile(diskPath(QStringLiteral("later.htm")), "x");
+    support::writeFile(diskPath(QStringLiteral("later.htm")), "x");
     EXPECT_FALSE(save.File1->entries().contains(QStringLiteral("later.htm")));
     save.showModal();
     EXPECT_TRUE(save.File1->entries().contains(QStringLiteral("later.htm")));

@@ -9,42 +9,25 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QMessageBox>
 
 #include "forms/drive_list_box.h"
 #include "save_window_fixture.h"
+#include "support/fault_conditions.h"
 #include "support/file_faults.h"
+#include "support/files.h"
 #include "support/form_driver.h"
-#include "support/mouse_gestures.h"
 
 namespace save {
 namespace {
 
-// How a failure case makes its fault real, even for root.
-enum class Condition { Plain, Unprivileged, FileSizeLimit };
-
-constexpr rlim_t SmallFileSizeLimit = 100; // far less than any page
+using Condition = support::FaultCondition;
 
 class HtmlsaveTest : public SaveWindowFixture {
 protected:
     bool pressSaveNow() { return support::click(save, QStringLiteral("Command1")); }
-
-    // "Save Now" with the fault's condition in force for exactly the length of the save.
-    void pressSaveNowUnder(Condition condition) {
-        if (condition == Condition::Unprivileged) {
-            const support::ScopedUnprivilegedUser nobody;
-            ASSERT_TRUE(nobody.active()) << "could not act as an unprivileged user";
-            ASSERT_TRUE(pressSaveNow());
-        } else if (condition == Condition::FileSizeLimit) {
-            const support::ScopedFileSizeLimit limit(SmallFileSizeLimit);
-            ASSERT_TRUE(limit.active()) << "could not limit the file size";
-            ASSERT_TRUE(pressSaveNow());
-        } else {
-            ASSERT_TRUE(pressSaveNow());
-        }
-    }
 
     // The save failed: its message names the file and the reason, and once it is closed the
     // save window is still open, the wizard's windows still loaded, no completion window.
@@ -65,7 +48,7 @@ protected:
     }
 
     void expectSavedAndHandedOver(const QString& path) {
-        EXPECT_EQ(contentOf(path), expectedPage());
+        EXPECT_EQ(support::contentOf(path), expectedPage());
         EXPECT_EQ(wizard.FilePath, path);
         EXPECT_FALSE(save.isLoaded());
         EXPECT_FALSE(form1.isLoaded());
@@ -93,40 +76,38 @@ TEST_F(HtmlsaveTest, SaveNowWritesExactlyThePageBytesAndShowsTheCompletionWindow
     openDirectory(diskPath());
     ASSERT_TRUE(pressSaveNow());
     expectSavedAndHandedOver(diskPath(QStringLiteral("untitled.htm")));
-    EXPECT_TRUE(contentOf(diskPath(QStringLiteral("untitled.htm"))).endsWith("</HTML>"));
+    EXPECT_TRUE(support::contentOf(diskPath(QStringLiteral("untitled.htm"))).endsWith("</HTML>"));
     EXPECT_FALSE(save.busyPointer());
 }
 
 TEST_F(HtmlsaveTest, SaveNowReplacesALongerOldFileEntirely) {
     const QString path = diskPath(QStringLiteral("untitled.htm"));
-    writeFile(path, QByteArray(100000, 'o'));
+    support::writeFile(path, QByteArray(100000, 'o'));
     openDirectory(diskPath());
     ASSERT_TRUE(pressSaveNow());
     expectSavedAndHandedOver(path);
 }
 
 TEST_F(HtmlsaveTest, DoubleClickOnAListedFileSavesOverIt) {
-    writeFile(diskPath(QStringLiteral("a.htm")), "a");
-    writeFile(diskPath(QStringLiteral("old.htm")), "an old page, longer than nothing");
+    support::writeFile(diskPath(QStringLiteral("a.htm")), "a");
+    support::writeFile(diskPath(QStringLiteral("old.htm")), "an old page, longer than nothing");
     openDirectory(diskPath());
-    const auto* view = static_cast<const QListWidget*>(save.File1->widget());
-    const QPoint old =
-        view->visualItemRect(view->findItems("old.htm", Qt::MatchExactly).front()).center();
-    support::doubleClickAt(view->viewport(), old);
+    ASSERT_TRUE(
+        support::clickListItem(save, QStringLiteral("File1"), QStringLiteral("old.htm"), true));
     expectSavedAndHandedOver(diskPath(QStringLiteral("old.htm")));
-    EXPECT_EQ(contentOf(diskPath(QStringLiteral("a.htm"))), "a");
+    EXPECT_EQ(support::contentOf(diskPath(QStringLiteral("a.htm"))), "a");
 }
 
 TEST_F(HtmlsaveTest, NameWithAWildcardIsTakenLiterally) {
-    writeFile(diskPath(QStringLiteral("a.htm")), "a");
-    writeFile(diskPath(QStringLiteral("b.htm")), "b");
+    support::writeFile(diskPath(QStringLiteral("a.htm")), "a");
+    support::writeFile(diskPath(QStringLiteral("b.htm")), "b");
     openDirectory(diskPath());
     ASSERT_TRUE(typeName(QStringLiteral("*.htm")));
     ASSERT_EQ(save.Text1->text(), QStringLiteral("*.htm"));
     ASSERT_TRUE(pressSaveNow());
     expectSavedAndHandedOver(diskPath(QStringLiteral("*.htm")));
-    EXPECT_EQ(contentOf(diskPath(QStringLiteral("a.htm"))), "a");
-    EXPECT_EQ(contentOf(diskPath(QStringLiteral("b.htm"))), "b");
+    EXPECT_EQ(support::contentOf(diskPath(QStringLiteral("a.htm"))), "a");
+    EXPECT_EQ(support::contentOf(diskPath(QStringLiteral("b.htm"))), "b");
 }
 
 TEST_F(HtmlsaveTest, EmptyNameShowsTheMessageAndWritesNothing) {
@@ -154,9 +135,7 @@ TEST_F(HtmlsaveTest, NamePastedWithANulIsRefusedAndWritesNothing) {
     openDirectory(diskPath());
     ASSERT_TRUE(support::pressKey(save, QStringLiteral("Text1"), Qt::Key_A, Qt::ControlModifier));
     ASSERT_TRUE(support::pressKey(save, QStringLiteral("Text1"), Qt::Key_Delete));
-    QString name = QStringLiteral("nul");
-    name.append(QChar(u'\0'));
-    name.append(QStringLiteral("inside.htm"));
+    const QString name = support::withNul(QStringLiteral("nul"), QStringLiteral("inside.htm"));
     QGuiApplication::clipboard()->setText(name);
     ASSERT_TRUE(support::pressKey(save, QStringLiteral("Text1"), Qt::Key_V, Qt::ControlModifier));
     ASSERT_EQ(save.Text1->text(), name);
@@ -191,18 +170,18 @@ TEST_F(HtmlsaveTest, FailedSaveKeepsEveryFileAndTheWindowAndSaysWhy) {
     const std::vector<FailureCase> cases = {
         {"name too long for the file system", Condition::Plain, qt_error_string(ENAMETOOLONG),
          [](const QDir& dir) -> QString {
-             writeFile(dir.filePath(QStringLiteral("keep.htm")), "keep");
+             support::writeFile(dir.filePath(QStringLiteral("keep.htm")), "keep");
              return QString(300, u'n') + QStringLiteral(".htm");
          }},
         {"name of an existing directory", Condition::Plain, qt_error_string(EISDIR),
          [](const QDir& dir) -> QString {
              dir.mkdir(QStringLiteral("folder.htm"));
-             writeFile(dir.filePath(QStringLiteral("folder.htm/inside.htm")), "inside");
+             support::writeFile(dir.filePath(QStringLiteral("folder.htm/inside.htm")), "inside");
              return QStringLiteral("folder.htm");
          }},
         {"a regular file as the parent directory", Condition::Plain, qt_error_string(ENOTDIR),
          [](const QDir& dir) -> QString {
-             writeFile(dir.filePath(QStringLiteral("plain.htm")), "a page that must stay");
+             support::writeFile(dir.filePath(QStringLiteral("plain.htm")), "a page that must stay");
              return QStringLiteral("plain.htm/page.htm");
          }},
         {"a pipe of that name", Condition::Plain, QStringLiteral("Not a regular file"),
@@ -215,7 +194,7 @@ TEST_F(HtmlsaveTest, FailedSaveKeepsEveryFileAndTheWindowAndSaysWhy) {
          qt_error_string(EACCES),
          [](const QDir& dir) -> QString {
              const QString path = dir.filePath(QStringLiteral("locked.htm"));
-             writeFile(path, "an old page, longer than nothing at all");
+             support::writeFile(path, "an old page, longer than nothing at all");
              EXPECT_TRUE(support::giveToUnprivilegedUser(dir.path()));
              EXPECT_TRUE(support::giveToUnprivilegedUser(path));
              QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -224,7 +203,7 @@ TEST_F(HtmlsaveTest, FailedSaveKeepsEveryFileAndTheWindowAndSaysWhy) {
         {"directory without write permission", Condition::Unprivileged, qt_error_string(EACCES),
          [](const QDir& dir) -> QString {
              const QString path = dir.filePath(QStringLiteral("old.htm"));
-             writeFile(path, "an old page");
+             support::writeFile(path, "an old page");
              EXPECT_TRUE(support::giveToUnprivilegedUser(dir.path()));
              EXPECT_TRUE(support::giveToUnprivilegedUser(path));
              QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner |
@@ -233,7 +212,7 @@ TEST_F(HtmlsaveTest, FailedSaveKeepsEveryFileAndTheWindowAndSaysWhy) {
          }},
         {"no room: the write is cut short", Condition::FileSizeLimit, qt_error_string(EFBIG),
          [](const QDir& dir) -> QString {
-             writeFile(dir.filePath(QStringLiteral("untitled.htm")), "the old page");
+             support::writeFile(dir.filePath(QStringLiteral("untitled.htm")), "the old page");
              return QStringLiteral("untitled.htm");
          }},
         {"no room for a new file", Condition::FileSizeLimit, qt_error_string(EFBIG),
@@ -254,7 +233,7 @@ TEST_F(HtmlsaveTest, FailedSaveKeepsEveryFileAndTheWindowAndSaysWhy) {
         ASSERT_TRUE(typeName(name));
         ASSERT_EQ(save.Text1->text(), name);
 
-        pressSaveNowUnder(c.condition);
+        ASSERT_TRUE(support::runUnder(c.condition, [&] { return pressSaveNow(); }));
         expectFailureReported(dir.filePath(name), c.reason);
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_EQ(support::snapshot(diskPath()), before);
@@ -271,7 +250,7 @@ TEST_F(HtmlsaveTest, SaveToAFullDiskKeepsTheOldPageAndSucceedsOnceThereIsRoom) {
     }
     const QDir dir(small.path());
     const QString old = dir.filePath(QStringLiteral("untitled.htm"));
-    writeFile(old, "the old page");
+    support::writeFile(old, "the old page");
     ASSERT_TRUE(small.fill(QStringLiteral("filler")));
     const auto before = support::snapshot(dir.path());
     openDirectory(dir.path());
@@ -279,7 +258,7 @@ TEST_F(HtmlsaveTest, SaveToAFullDiskKeepsTheOldPageAndSucceedsOnceThereIsRoom) {
     for (const QString& name : {QStringLiteral("new.htm"), QStringLiteral("untitled.htm")}) {
         SCOPED_TRACE(qPrintable(name));
         ASSERT_TRUE(typeName(name));
-        pressSaveNowUnder(Condition::Plain);
+        ASSERT_TRUE(pressSaveNow());
         expectFailureReported(dir.filePath(name), qt_error_string(ENOSPC));
         EXPECT_EQ(support::snapshot(dir.path()), before);
     }
@@ -291,11 +270,11 @@ TEST_F(HtmlsaveTest, SaveToAFullDiskKeepsTheOldPageAndSucceedsOnceThereIsRoom) {
 
 TEST_F(HtmlsaveTest, SaveCutShortByASizeLimitSucceedsOnceTheLimitIsGone) {
     const QString path = diskPath(QStringLiteral("untitled.htm"));
-    writeFile(path, "the old page");
+    support::writeFile(path, "the old page");
     openDirectory(diskPath());
-    pressSaveNowUnder(Condition::FileSizeLimit);
+    ASSERT_TRUE(support::runUnder(Condition::FileSizeLimit, [&] { return pressSaveNow(); }));
     expectFailureReported(path, qt_error_string(EFBIG));
-    EXPECT_EQ(contentOf(path), "the old page");
+    EXPECT_EQ(support::contentOf(path), "the old page");
     ASSERT_TRUE(pressSaveNow());
     expectSavedAndHandedOver(path);
 }
@@ -337,7 +316,7 @@ TEST_F(RemovedWorkingDirectoryTest, ListsStartAtTheNearestParentAndThePageIsWrit
     ASSERT_TRUE(support::click(save, QStringLiteral("Command1")));
     const QString path = QDir(homePath()).filePath(QStringLiteral("untitled.htm"));
     EXPECT_EQ(wizard.FilePath, path);
-    EXPECT_EQ(contentOf(path), expectedPage());
+    EXPECT_EQ(support::contentOf(path), expectedPage());
     EXPECT_EQ(QFileInfo::exists(QStringLiteral("/untitled.htm")), inRootBefore);
     EXPECT_TRUE(form9.isVisible());
 }

@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "forms/definition.h"
@@ -26,12 +25,6 @@ namespace save {
 // shown modally by "Finish!". Its file chooser is pointed at a fresh temporary directory the
 // way the drive handler moves it: by setting the directory list's path.
 class SaveWindowFixture : public ::testing::Test {
-public:
-    static QByteArray contentOf(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-    }
-
 protected:
     static inline const QDateTime Moment{QDate(2024, 5, 17), QTime(14, 30, 0)};
 
@@ -61,12 +54,6 @@ protected:
         state::WizardState copy = wizard;
         state::BuildPage(copy, Moment);
         return state::encodePageBytes(copy.PageText);
-    }
-
-    static void writeFile(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
-        file.write(bytes);
     }
 
     // Puts a name into the name box the way a person gets past the extension guard: clear the

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 
 #include "state/file_access.h"
+#include "support/fault_conditions.h"
 #include "support/file_faults.h"
+#include "support/files.h"
 #include "support/qt_printers.h"
 
 namespace state {
@@ -25,26 +27,7 @@ namespace {
 
 using Fault = FileOutcome::Fault;
 
-void makeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// A name with a NUL between its two parts.
-QString withNul(QString before, const QString& after) {
-    before.append(QChar(u'\0'));
-    before.append(after);
-    return before;
-}
-
-// How a case makes its fault real, even for root.
-enum class Condition { Plain, Unprivileged, FileSizeLimit };
+using Condition = support::FaultCondition;
 
 struct FaultCase {
     const char* what;
@@ -78,29 +61,12 @@ protected:
                                                               QFile::ExeOther));
             const QString path = c.prepare(dir);
             const auto before = support::snapshot(disk.path());
-            const FileOutcome outcome = runUnder(c.condition, [&] { return operation(path); });
+            const FileOutcome outcome =
+                support::runUnder(c.condition, [&] { return operation(path); });
             EXPECT_EQ(outcome.fault, c.expected);
             EXPECT_FALSE(outcome.reason.isEmpty()) << "the reason is given";
             EXPECT_EQ(support::snapshot(disk.path()), before) << "nothing created or changed";
         }
-    }
-
-    static FileOutcome runUnder(Condition condition, const std::function<FileOutcome()>& run) {
-        switch (condition) {
-        case Condition::Unprivileged: {
-            const support::ScopedUnprivilegedUser nobody;
-            EXPECT_TRUE(nobody.active()) << "could not act as an unprivileged user";
-            return run();
-        }
-        case Condition::FileSizeLimit: {
-            const support::ScopedFileSizeLimit limit(100);
-            EXPECT_TRUE(limit.active()) << "could not limit the file size";
-            return run();
-        }
-        case Condition::Plain:
-            break;
-        }
-        return run();
     }
 
     QTemporaryDir disk;
@@ -108,12 +74,12 @@ protected:
 
 TEST_F(FileAccessTest, WriteReplacesTheWholeFileAndReadGivesItBackByteForByte) {
     const QString path = QDir(disk.path()).filePath(QStringLiteral("page.htm"));
-    makeFile(path, QByteArray(5000, 'o'));
+    support::writeFile(path, QByteArray(5000, 'o'));
     const QByteArray page("<HTML>\r\n\xe9\x00</HTML>", 18);
     const FileOutcome written = writeFileAtomically(path, page);
     EXPECT_TRUE(written.ok()) << qPrintable(written.reason);
     EXPECT_TRUE(written.reason.isEmpty());
-    EXPECT_EQ(contentOf(path), page);
+    EXPECT_EQ(support::contentOf(path), page);
     const FileContent read = readWholeFile(path);
     EXPECT_TRUE(read.outcome.ok()) << qPrintable(read.outcome.reason);
     EXPECT_EQ(read.bytes, page);
@@ -142,7 +108,7 @@ TEST_F(FileAccessTest, ReadRefusesWithTheReasonAndTouchesNothing) {
         {"file the user may not read", Fault::NoPermission, Condition::Unprivileged,
          [](const QDir& dir) {
              const QString path = dir.filePath(QStringLiteral("secret.txt"));
-             makeFile(path, "secret");
+             support::writeFile(path, "secret");
              EXPECT_TRUE(support::giveToUnprivilegedUser(path));
              QFile::setPermissions(path, QFile::WriteOwner);
              return path;
@@ -152,8 +118,8 @@ TEST_F(FileAccessTest, ReadRefusesWithTheReasonAndTouchesNothing) {
         {"NUL in the name, which would read the file named up to it", Fault::Other,
          Condition::Plain,
          [](const QDir& dir) {
-             makeFile(dir.filePath(QStringLiteral("notes")), "another file");
-             return withNul(dir.filePath(QStringLiteral("notes")), QStringLiteral(".txt"));
+             support::writeFile(dir.filePath(QStringLiteral("notes")), "another file");
+             return support::withNul(dir.filePath(QStringLiteral("notes")), QStringLiteral(".txt"));
          }},
     };
     runCases(cases, [](const QString& path) { return readWholeFile(path).outcome; });
@@ -165,13 +131,13 @@ TEST_F(FileAccessTest, WriteRefusesWithTheReasonAndTouchesNothing) {
          [](const QDir& dir) { return dir.filePath(QStringLiteral("gone/page.htm")); }},
         {"regular file in place of the folder", Fault::Missing, Condition::Plain,
          [](const QDir& dir) {
-             makeFile(dir.filePath(QStringLiteral("plain.htm")), "a page that must stay");
+             support::writeFile(dir.filePath(QStringLiteral("plain.htm")), "a page that must stay");
              return dir.filePath(QStringLiteral("plain.htm/page.htm"));
          }},
         {"directory", Fault::Directory, Condition::Plain,
          [](const QDir& dir) {
              dir.mkdir(QStringLiteral("page.htm"));
-             makeFile(dir.filePath(QStringLiteral("page.htm/inside.htm")), "inside");
+             support::writeFile(dir.filePath(QStringLiteral("page.htm/inside.htm")), "inside");
              return dir.filePath(QStringLiteral("page.htm"));
          }},
         {"pipe", Fault::NotRegular, Condition::Plain,
@@ -184,7 +150,7 @@ TEST_F(FileAccessTest, WriteRefusesWithTheReasonAndTouchesNothing) {
          Condition::Unprivileged,
          [](const QDir& dir) {
              const QString path = dir.filePath(QStringLiteral("page.htm"));
-             makeFile(path, "an old page");
+             support::writeFile(path, "an old page");
              EXPECT_TRUE(support::giveToUnprivilegedUser(dir.path()));
              EXPECT_TRUE(support::giveToUnprivilegedUser(path));
              QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
@@ -193,7 +159,7 @@ TEST_F(FileAccessTest, WriteRefusesWithTheReasonAndTouchesNothing) {
         {"folder without write permission", Fault::NoPermission, Condition::Unprivileged,
          [](const QDir& dir) {
              const QString path = dir.filePath(QStringLiteral("page.htm"));
-             makeFile(path, "an old page");
+             support::writeFile(path, "an old page");
              EXPECT_TRUE(support::giveToUnprivilegedUser(dir.path()));
              EXPECT_TRUE(support::giveToUnprivilegedUser(path));
              QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner |
@@ -205,12 +171,12 @@ TEST_F(FileAccessTest, WriteRefusesWithTheReasonAndTouchesNothing) {
         {"NUL in the name, which would write the file named up to it", Fault::Other,
          Condition::Plain,
          [](const QDir& dir) {
-             return withNul(dir.filePath(QStringLiteral("page")), QStringLiteral(".htm"));
+             return support::withNul(dir.filePath(QStringLiteral("page")), QStringLiteral(".htm"));
          }},
         {"file-size limit: the write is cut short", Fault::NoRoom, Condition::FileSizeLimit,
          [](const QDir& dir) {
              const QString path = dir.filePath(QStringLiteral("page.htm"));
-             makeFile(path, "an old page");
+             support::writeFile(path, "an old page");
              return path;
          }},
     };
@@ -228,7 +194,7 @@ TEST_F(FileAccessTest, WriteToAFullDiskKeepsTheOldFileAndLeavesNothingBehind) {
     }
     const QDir dir(small.path());
     const QString old = dir.filePath(QStringLiteral("untitled.htm"));
-    makeFile(old, "the old page");
+    support::writeFile(old, "the old page");
     ASSERT_TRUE(small.fill(QStringLiteral("filler")));
     const auto before = support::snapshot(dir.path());
 
@@ -242,7 +208,7 @@ TEST_F(FileAccessTest, WriteToAFullDiskKeepsTheOldFileAndLeavesNothingBehind) {
 
     ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("filler"))));
     EXPECT_TRUE(writeFileAtomically(old, QByteArray(8000, 'p')).ok()) << "room again";
-    EXPECT_EQ(contentOf(old), QByteArray(8000, 'p'));
+    EXPECT_EQ(support::contentOf(old), QByteArray(8000, 'p'));
 }
 
 } // namespace

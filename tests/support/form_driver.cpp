@@ -1,11 +1,13 @@
 #include "support/form_driver.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -14,23 +16,16 @@
 
 #include "forms/control.h"
 #include "forms/form.h"
+#include "forms/h_scroll_bar.h"
 #include "forms/program_launcher.h"
 #include "forms/runtime.h"
+#include "support/mouse_gestures.h"
 
 namespace support {
 namespace {
 
 QString where(const forms::Form& form, const QString& name) {
     return form.name() + QLatin1Char('.') + name;
-}
-
-// A person clicks into a control before typing: its window becomes the active one and the
-// control takes the focus (option buttons move the selection only from the focused button).
-QWidget* focusControl(const forms::Control& control) {
-    QWidget* target = keyTarget(control);
-    QApplication::setActiveWindow(target->window());
-    target->setFocus(Qt::MouseFocusReason);
-    return target;
 }
 
 } // namespace
@@ -47,6 +42,15 @@ QWidget* clickTarget(const forms::Control& control) {
 QWidget* keyTarget(const forms::Control& control) {
     QWidget* widget = control.widget();
     return widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
+}
+
+// A person clicks into a control before typing: its window becomes the active one and the
+// control takes the focus (option buttons move the selection only from the focused button).
+QWidget* focusControl(const forms::Control& control) {
+    QWidget* target = keyTarget(control);
+    QApplication::setActiveWindow(target->window());
+    target->setFocus(Qt::MouseFocusReason);
+    return target;
 }
 
 forms::Control* findControl(const forms::Form& form, const QString& name) {
@@ -115,9 +119,23 @@ bool typeText(const forms::Form& form, const QString& name, const QString& text)
     if (!checkReachable(form, name)) {
         return false;
     }
-    QWidget* target = focusControl(*form.control(name));
-    QTest::keyClicks(target, text);
+    typeText(focusControl(*form.control(name)), text);
     return true;
+}
+
+// ASCII as Qt Test types it (a key and its character); Qt Test knows no other script, so any
+// other character comes as a keyboard of its script sends it: the character without a key code.
+void typeText(QWidget* target, const QString& text) {
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80) {
+            QTest::keyClick(target, character.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        }
+    }
 }
 
 bool chooseListItem(const forms::Form& form, const QString& name, int index) {
@@ -141,6 +159,31 @@ bool chooseListItem(const forms::Form& form, const QString& name, int index) {
     return waitFor([&] { return !view->isVisible(); });
 }
 
+bool clickListItem(const forms::Form& form, const QString& control, const QString& item,
+                   bool twice) {
+    if (!checkReachable(form, control)) {
+        return false;
+    }
+    auto* list = qobject_cast<QListWidget*>(form.control(control)->widget());
+    if (list == nullptr) {
+        ADD_FAILURE() << qPrintable(where(form, control)) << " is not a list";
+        return false;
+    }
+    const QList<QListWidgetItem*> found = list->findItems(item, Qt::MatchExactly);
+    if (found.isEmpty()) {
+        ADD_FAILURE() << qPrintable(where(form, control)) << " does not show " << qPrintable(item);
+        return false;
+    }
+    list->scrollToItem(found.front());
+    const QPoint point = list->visualItemRect(found.front()).center();
+    if (twice) {
+        doubleClickAt(list->viewport(), point);
+    } else {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    }
+    return true;
+}
+
 bool pressKey(const forms::Form& form, const QString& name, Qt::Key key,
               Qt::KeyboardModifiers modifiers) {
     if (!checkReachable(form, name)) {
@@ -148,6 +191,25 @@ bool pressKey(const forms::Form& form, const QString& name, Qt::Key key,
     }
     QWidget* target = focusControl(*form.control(name));
     QTest::keyClick(target, key, modifiers);
+    return true;
+}
+
+bool setScrollBar(const forms::Form& form, const QString& name, int value) {
+    const auto* bar = findControl<forms::HScrollBar>(form, name);
+    if (bar == nullptr) {
+        return false;
+    }
+    const bool fromMax = value - bar->min() > bar->max() - value;
+    if (!pressKey(form, name, fromMax ? Qt::Key_End : Qt::Key_Home)) {
+        return false;
+    }
+    const int steps =
+        (fromMax ? bar->max() - value : value - bar->min()) / std::max(1, bar->smallChange());
+    for (int i = 0; i < steps; ++i) {
+        if (!pressKey(form, name, fromMax ? Qt::Key_Left : Qt::Key_Right)) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -161,6 +223,21 @@ bool pressCloseBox(const forms::Form& form) {
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
         form.window()->windowHandle());
     return true;
+}
+
+QStringList visibleWindowNames(const forms::Runtime& runtime) {
+    QStringList names;
+    for (const forms::Form* form : runtime.forms()) {
+        if (form->isVisible()) {
+            names.append(form->name());
+        }
+    }
+    return names;
+}
+
+QString activeWindowName(const forms::Runtime& runtime) {
+    const forms::Form* active = runtime.activeForm();
+    return active != nullptr ? active->name() : QString();
 }
 
 QMessageBox* openMessageBox() {

@@ -35,6 +35,9 @@ template <class T> T& requireControl(const forms::Form& form, const QString& nam
 // own widget), and the one that takes its keys (its focus proxy, such as a combo box's line).
 QWidget* clickTarget(const forms::Control& control);
 QWidget* keyTarget(const forms::Control& control);
+// Makes the control's window the active one and gives the control the focus, as a person's
+// click into it before typing does; returns the widget that takes its keys.
+QWidget* focusControl(const forms::Control& control);
 
 // Whether a person could use the control now; reports a failure naming what stands in the way.
 bool checkReachable(const forms::Form& form, const QString& name);
@@ -47,15 +50,30 @@ bool clickWindow(const forms::Form& form, QPoint point);
 
 // Opens a combo box's drop-down list and clicks the item at that index.
 bool chooseListItem(const forms::Form& form, const QString& name, int index);
+// Clicks the row of a list (a file or directory list) that shows the item, scrolled into view
+// first; twice, a double click as the window system delivers one.
+bool clickListItem(const forms::Form& form, const QString& control, const QString& item,
+                   bool twice = false);
 
 // Gives the control the focus and types the text, one key for each character.
 bool typeText(const forms::Form& form, const QString& name, const QString& text);
+// Types the text into the widget as it stands (no focus given), one key for each character, of
+// any script.
+void typeText(QWidget* target, const QString& text);
 // Gives the control the focus and presses one key.
 bool pressKey(const forms::Form& form, const QString& name, Qt::Key key,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Moves a horizontal scroll bar to a value with the keys, as a person does: Home or End, whichever
+// end is nearer, then an arrow key for each small change. False at the first key that fails.
+bool setScrollBar(const forms::Form& form, const QString& name, int value);
 
 // The close box of a window, as the window system sends it.
 bool pressCloseBox(const forms::Form& form);
+
+// The names of the runtime's visible windows, in the order the runtime made them.
+QStringList visibleWindowNames(const forms::Runtime& runtime);
+// The name of the runtime's active window, or "" when none is.
+QString activeWindowName(const forms::Runtime& runtime);
 
 // The message box that is open now (exactly one), or nullptr after reporting a failure.
 QMessageBox* openMessageBox();

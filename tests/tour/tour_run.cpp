@@ -52,18 +52,12 @@ bool TourRun::openFeatureMenu() {
 }
 
 QStringList TourRun::visibleWindows() const {
-    QStringList names;
-    for (const forms::Form* form : runtime.forms()) {
-        if (form->isVisible()) {
-            names.append(form->name());
-        }
-    }
+    QStringList names = support::visibleWindowNames(runtime);
     // "Opener" (number 0) first, then the windows by their numbers.
     std::ranges::sort(names, {}, [](const QString& name) { return name.mid(4).toInt(); });
     return names;
 }
 
 QString TourRun::activeWindow() const {
-    const forms::Form* active = runtime.activeForm();
-    return active != nullptr ? active->name() : QString();
+    return support::activeWindowName(runtime);
 }
