@@ -90,13 +90,7 @@ QString WizardRun::backButton(int step) {
 }
 
 QStringList WizardRun::visibleWindows() const {
-    QStringList names;
-    for (const forms::Form* form : app.runtime().forms()) {
-        if (form->isVisible()) {
-            names.append(form->name());
-        }
-    }
-    return names;
+    return support::visibleWindowNames(app.runtime());
 }
 
 QStringList WizardRun::visibleStepWindows() const {
