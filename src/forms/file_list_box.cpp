@@ -1,10 +1,12 @@
 #include "forms/file_list_box.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QDir>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 
 #include "forms/start_directory.h"
 
@@ -31,18 +33,39 @@ QRegularExpression maskExpression(const QString& mask) {
                                   QRegularExpression::DotMatchesEverythingOption);
 }
 
-// The list view, telling whether the user is moving through it with the keys right now.
-class KeyedListWidget final : public QListWidget {
+// The list view as a file list behaves:
+// - it tells whether the user is moving through it with the keys right now;
+// - a click on the blank part below the entries gives the list the focus and keeps the
+//   selection as it is (Qt's view would clear it);
+// - every double click of the left button inside it is the list's double click, on an entry
+//   or not, after the click that its first press made.
+class FileListView final : public QListWidget {
 public:
     using QListWidget::QListWidget;
 
     bool keying() const { return keying_; }
+    std::function<void()> onDoubleClick;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         keying_ = true;
         QListWidget::keyPressEvent(event);
         keying_ = false;
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (indexAt(event->position().toPoint()).isValid()) {
+            QListWidget::mousePressEvent(event);
+        } else {
+            setFocus(Qt::MouseFocusReason);
+        }
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        QListWidget::mouseDoubleClickEvent(event);
+        if (event->button() == Qt::LeftButton && onDoubleClick) {
+            onDoubleClick();
+        }
     }
 
 private:
@@ -52,7 +75,7 @@ private:
 } // namespace
 
 FileListBox::FileListBox(Form& form, const ControlDef& definition, QWidget* parent)
-    : Control(form, definition, new KeyedListWidget(parent), Color::system(Color::Role::Window),
+    : Control(form, definition, new FileListView(parent), Color::system(Color::Role::Window),
               Color::system(Color::Role::WindowText))
     , path_(QDir::toNativeSeparators(startDirectory()))
     , pattern_(definition.settings.pattern.isEmpty() ? AllFiles : definition.settings.pattern) {
@@ -62,15 +85,15 @@ FileListBox::FileListBox(Form& form, const ControlDef& definition, QWidget* pare
     connect(v, &QListWidget::itemClicked, this, &FileListBox::raiseClick);
     connect(v, &QListWidget::currentRowChanged, this, [this](int row) {
         // Moving through the list with the keys chooses files as clicks do.
-        if (static_cast<const KeyedListWidget*>(view())->keying() && row >= 0) {
+        if (static_cast<const FileListView*>(view())->keying() && row >= 0) {
             raiseClick();
         }
     });
-    connect(v, &QListWidget::itemDoubleClicked, this, [this] {
+    static_cast<FileListView*>(v)->onDoubleClick = [this] {
         if (mayRaise()) {
             Q_EMIT DblClick();
         }
-    });
+    };
     reread({});
 }
 

@@ -13,7 +13,9 @@ namespace forms {
 // - Pattern: wildcard masks separated by ";" ("*" any run of characters, "?" any one), matched
 //   without regard to case; "*.*" matches every name, as it does on Windows.
 // - Click each time the user chooses a file, by a click or by moving through the list with the
-//   keys; DblClick on a double click, after its Click.
+//   keys. A click on the blank part below the files chooses nothing and keeps the selection.
+// - DblClick on every double click inside the list, on a file (after that file's Click) or on
+//   the blank part, in an empty list too.
 // - A new path or pattern re-reads the list with no file selected; Refresh() re-reads it and
 //   keeps the selected file while it is still there.
 class FileListBox final : public Control {

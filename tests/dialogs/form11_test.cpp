@@ -222,6 +222,20 @@ TEST_F(Form11Test, DoubleClickImportsAtOnce) {
     expectImported(QString::fromLatin1(Notes));
 }
 
+// A double click anywhere in the list is the list's double click; below the files it chooses
+// none, so the import asks for one and reads nothing.
+TEST_F(Form11Test, DoubleClickOnTheBlankPartWithNoFileChosenShowsTheMessage) {
+    open();
+    typeContent(QStringLiteral("kept"));
+    const std::map<QString, QByteArray> before = support::snapshot(diskPath());
+    ASSERT_TRUE(support::doubleClickListBlank(importer, QStringLiteral("File1")));
+    expectMessage(QStringLiteral("Please select a text file to open."),
+                  QStringLiteral("Select A File"));
+    EXPECT_EQ(importer.Text1->text(), QStringLiteral("*.htm"));
+    EXPECT_EQ(wizard.ContentText, QStringLiteral("kept"));
+    EXPECT_EQ(support::snapshot(diskPath()), before);
+}
+
 TEST_F(Form11Test, BusyPointerWhileReadingOnly) {
     bool busyWhileWriting = false;
     Form11 watched{runtime, wizard, [&](const QString& text) {

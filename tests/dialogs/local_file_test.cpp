@@ -80,6 +80,13 @@ TEST_F(LocalFileTest, OkWithNoFileSelectedNamesTheDirectory) {
     EXPECT_TRUE(wizard.LocalFileRef.toText().endsWith(u'/'));
 }
 
+TEST_F(LocalFileTest, DoubleClickOnTheBlankPartWithNoFileChosenNamesTheDirectoryAsOkDoes) {
+    ASSERT_TRUE(support::doubleClickListBlank(localFile, QStringLiteral("File1")));
+    EXPECT_EQ(wizard.LocalFileRef, referenceOf(QString()));
+    EXPECT_FALSE(localFile.isVisible());
+    EXPECT_EQ(runtime.activeForm(), &step);
+}
+
 TEST_F(LocalFileTest, CancelEmptiesTheReferenceAndTheCloseBoxKeepsIt) {
     wizard.LocalFileRef = QStringLiteral("earlier/sun.gif");
     ASSERT_TRUE(support::pressCloseBox(localFile));

@@ -231,6 +231,30 @@ TEST_F(FileListsTest, ChoosingAFileByMouseOrKeysRaisesClickAndDoubleClickFollows
     EXPECT_EQ(File1->fileName(), QStringLiteral("b.htm"));
 }
 
+TEST_F(FileListsTest, DoubleClickOnTheBlankPartIsTheListsDoubleClickAndKeepsTheSelection) {
+    File1->setPath(tree.path());
+    ASSERT_TRUE(support::doubleClickListBlank(*window, QStringLiteral("File1")));
+    EXPECT_EQ(events, QStringList{QStringLiteral("DblClick")}) << "no file, so no click";
+    EXPECT_EQ(File1->listIndex(), -1);
+
+    ASSERT_TRUE(support::clickListItem(*window, QStringLiteral("File1"), QStringLiteral("b.htm")));
+    events.clear();
+    ASSERT_TRUE(support::doubleClickListBlank(*window, QStringLiteral("File1")));
+    EXPECT_EQ(events, QStringList{QStringLiteral("DblClick")});
+    EXPECT_EQ(File1->fileName(), QStringLiteral("b.htm")) << "the blank part chooses nothing";
+
+    File1->setPath(inTree(QStringLiteral("alpha")));
+    ASSERT_EQ(File1->listCount(), 0);
+    events.clear();
+    ASSERT_TRUE(support::doubleClickListBlank(*window, QStringLiteral("File1")));
+    EXPECT_EQ(events, QStringList{QStringLiteral("DblClick")}) << "in an empty list too";
+
+    QWidget* viewport = static_cast<QListWidget*>(File1->widget())->viewport();
+    events.clear();
+    QTest::mouseDClick(viewport, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(events.isEmpty()) << "only the left button double-clicks";
+}
+
 TEST_F(FileListsTest, RefreshShowsFilesCreatedAndRemovedSinceAndKeepsTheSelection) {
     File1->setPath(tree.path());
     QWidget* viewport = static_cast<QListWidget*>(File1->widget())->viewport();

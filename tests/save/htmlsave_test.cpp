@@ -98,6 +98,14 @@ TEST_F(HtmlsaveTest, DoubleClickOnAListedFileSavesOverIt) {
     EXPECT_EQ(support::contentOf(diskPath(QStringLiteral("a.htm"))), "a");
 }
 
+TEST_F(HtmlsaveTest, DoubleClickOnTheBlankPartWithNoFileChosenSavesAsSaveNow) {
+    support::writeFile(diskPath(QStringLiteral("a.htm")), "a");
+    openDirectory(diskPath());
+    ASSERT_TRUE(support::doubleClickListBlank(save, QStringLiteral("File1")));
+    expectSavedAndHandedOver(diskPath(QStringLiteral("untitled.htm")));
+    EXPECT_EQ(support::contentOf(diskPath(QStringLiteral("a.htm"))), "a");
+}
+
 TEST_F(HtmlsaveTest, NameWithAWildcardIsTakenLiterally) {
     support::writeFile(diskPath(QStringLiteral("a.htm")), "a");
     support::writeFile(diskPath(QStringLiteral("b.htm")), "b");

@@ -159,14 +159,26 @@ bool chooseListItem(const forms::Form& form, const QString& name, int index) {
     return waitFor([&] { return !view->isVisible(); });
 }
 
-bool clickListItem(const forms::Form& form, const QString& control, const QString& item,
-                   bool twice) {
+namespace {
+
+// The list widget of a list control a person could use now, or nullptr after reporting why not.
+QListWidget* reachableList(const forms::Form& form, const QString& control) {
     if (!checkReachable(form, control)) {
-        return false;
+        return nullptr;
     }
     auto* list = qobject_cast<QListWidget*>(form.control(control)->widget());
     if (list == nullptr) {
         ADD_FAILURE() << qPrintable(where(form, control)) << " is not a list";
+    }
+    return list;
+}
+
+} // namespace
+
+bool clickListItem(const forms::Form& form, const QString& control, const QString& item,
+                   bool twice) {
+    QListWidget* list = reachableList(form, control);
+    if (list == nullptr) {
         return false;
     }
     const QList<QListWidgetItem*> found = list->findItems(item, Qt::MatchExactly);
@@ -181,6 +193,21 @@ bool clickListItem(const forms::Form& form, const QString& control, const QStrin
     } else {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
     }
+    return true;
+}
+
+bool doubleClickListBlank(const forms::Form& form, const QString& control) {
+    QListWidget* list = reachableList(form, control);
+    if (list == nullptr) {
+        return false;
+    }
+    const QRect inside = list->viewport()->rect();
+    const QPoint point(inside.center().x(), inside.bottom() - 2);
+    if (list->itemAt(point) != nullptr) {
+        ADD_FAILURE() << qPrintable(where(form, control)) << " has no blank part below its rows";
+        return false;
+    }
+    doubleClickAt(list->viewport(), point);
     return true;
 }
 

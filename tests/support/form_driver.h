@@ -54,6 +54,9 @@ bool chooseListItem(const forms::Form& form, const QString& name, int index);
 // first; twice, a double click as the window system delivers one.
 bool clickListItem(const forms::Form& form, const QString& control, const QString& item,
                    bool twice = false);
+// Double-clicks the blank part of a list, below its last row, as the window system delivers a
+// double click.
+bool doubleClickListBlank(const forms::Form& form, const QString& control);
 
 // Gives the control the focus and types the text, one key for each character.
 bool typeText(const forms::Form& form, const QString& name, const QString& text);
