@@ -1,5 +1,8 @@
 // Any bytes through decodeImportedText, then encodePageBytes, and the text importer's line breaks.
 // What is promised and checked here:
+// - bytes that begin with a UTF-16 byte-order mark and hold valid UTF-16 are read as UTF-16
+//   without the mark (checked against a strict decoder of this file's own); "FF FE 00 00" is
+//   the mark of UTF-32, which is not read as such;
 // - valid UTF-8 is read as UTF-8, a leading byte-order mark dropped (checked against a strict
 //   decoder of this file's own);
 // - anything else gives one Windows-1252 character per byte, and encodePageBytes gives back
@@ -68,6 +71,41 @@ std::optional<std::vector<char32_t>> strictUtf8(const QByteArray& bytes) {
         }
         codePoints.push_back(codePoint);
         index += length;
+    }
+    return codePoints;
+}
+
+// The code points after a UTF-16 byte-order mark when every unit after it is valid UTF-16 (no
+// lone surrogate, no odd byte at the end), or nothing.
+std::optional<std::vector<char32_t>> strictMarkedUtf16(const QByteArray& bytes) {
+    const auto at = [&](qsizetype index) { return static_cast<unsigned char>(bytes[index]); };
+    if (bytes.size() < 2 || bytes.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    const bool little = at(0) == 0xFF && at(1) == 0xFE;
+    const bool big = at(0) == 0xFE && at(1) == 0xFF;
+    const bool utf32Mark = little && bytes.size() >= 4 && at(2) == 0 && at(3) == 0;
+    if ((!little && !big) || utf32Mark) {
+        return std::nullopt;
+    }
+    const auto unit = [&](qsizetype index) {
+        return char16_t(little ? at(index) | at(index + 1) << 8 : at(index) << 8 | at(index + 1));
+    };
+    std::vector<char32_t> codePoints;
+    for (qsizetype index = 2; index < bytes.size(); index += 2) {
+        const char16_t first = unit(index);
+        if (QChar::isLowSurrogate(first)) {
+            return std::nullopt;
+        }
+        if (!QChar::isHighSurrogate(first)) {
+            codePoints.push_back(first);
+            continue;
+        }
+        if (index + 2 >= bytes.size() || !QChar::isLowSurrogate(unit(index + 2))) {
+            return std::nullopt;
+        }
+        codePoints.push_back(QChar::surrogateToUcs4(first, unit(index + 2)));
+        index += 2;
     }
     return codePoints;
 }
@@ -157,7 +195,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString text = state::decodeImportedText(bytes);
 
-    if (const std::optional<std::vector<char32_t>> utf8 = strictUtf8(bytes)) {
+    if (const std::optional<std::vector<char32_t>> utf16 = strictMarkedUtf16(bytes)) {
+        if (codePointsOf(text) != *utf16) {
+            fuzz::fail("UTF-16 after its byte-order mark is read as UTF-16", bytes.toHex(' '));
+        }
+    } else if (const std::optional<std::vector<char32_t>> utf8 = strictUtf8(bytes)) {
         std::vector<char32_t> expected = *utf8;
         if (!expected.empty() && expected.front() == 0xFEFF) {
             expected.erase(expected.begin());

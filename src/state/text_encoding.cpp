@@ -1,6 +1,8 @@
 #include "state/text_encoding.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 #include <QByteArray>
 #include <QString>
@@ -65,6 +67,25 @@ QString decodeWindows1252(const QByteArray& bytes) {
     return text;
 }
 
+// The text of a file that begins with a UTF-16 byte-order mark, without the mark, or nothing
+// when the file has none or its units are no valid UTF-16 (an odd byte at the end, a lone
+// surrogate), which the byte-wise reading keeps instead.
+std::optional<QString> decodeMarkedUtf16(const QByteArray& bytes) {
+    const std::optional<QStringConverter::Encoding> marked =
+        QStringConverter::encodingForData(bytes);
+    // Qt's decoder makes an odd byte at the end a replacement character without an error.
+    if ((marked != QStringConverter::Utf16LE && marked != QStringConverter::Utf16BE) ||
+        bytes.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    QStringDecoder utf16(*marked, QStringDecoder::Flag::Stateless);
+    QString text = utf16.decode(bytes);
+    if (utf16.hasError() || !text.isValidUtf16()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
 } // namespace
 
 QByteArray encodePageBytes(const QString& text) {
@@ -105,6 +126,9 @@ QByteArray encodePageBytes(const QString& text) {
 }
 
 QString decodeImportedText(const QByteArray& bytes) {
+    if (std::optional<QString> utf16 = decodeMarkedUtf16(bytes)) {
+        return *std::move(utf16);
+    }
     // Stateless, so that a sequence cut off at the end counts as an error too.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);

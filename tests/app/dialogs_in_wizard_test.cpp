@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include "dialogs/color_picker.h"
@@ -14,6 +15,7 @@
 #include "forms/h_scroll_bar.h"
 #include "forms/runtime.h"
 #include "forms/text_box.h"
+#include "save/htmlsave.h"
 #include "state/wizard_state.h"
 #include "support/files.h"
 #include "support/form_driver.h"
@@ -139,6 +141,45 @@ TEST_F(DialogsInWizardTest, ImportedTextBecomesStepFoursContent) {
     EXPECT_EQ(run.app.state().ContentText, text);
     ASSERT_TRUE(run.next(4));
     EXPECT_EQ(run.app.state().ContentText, text);
+}
+
+// Windows editors save "Unicode" text as UTF-16 with a byte-order mark: it comes in as its
+// characters, and the saved page holds them, those that Windows-1252 lacks as references.
+TEST(ImportedUnicodeTextTest, Utf16FileWithItsMarkReachesTheSavedPageAsItsCharacters) {
+    const QString text = QStringLiteral("Caf\u00e9 \u4e2d\u6587 \u20ac\r\nline two");
+    const QByteArray inPage = "Caf\xe9 &#20013;&#25991; \x80<BR>\nline two";
+    struct Case {
+        const char* what;
+        QStringConverter::Encoding encoding;
+    };
+    for (const Case& c : {Case{"little endian", QStringConverter::Utf16LE},
+                          Case{"big endian", QStringConverter::Utf16BE}}) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir disk;
+        QStringEncoder encoder(c.encoding, QStringEncoder::Flag::WriteBom);
+        ASSERT_TRUE(support::writeFile(QDir(disk.path()).filePath(QStringLiteral("unicode.txt")),
+                                       encoder.encode(text)));
+        WizardRun run;
+        ASSERT_TRUE(run.walkTo(4));
+        auto& step4 = run.app.window<wizard::Form5>();
+        ASSERT_TRUE(support::click(step4, QStringLiteral("Command3")));
+        auto& importer = run.app.window<dialogs::Form11>();
+        ASSERT_TRUE(importer.Dir1->setPath(disk.path()));
+        ASSERT_TRUE(support::clickListItem(importer, QStringLiteral("File1"),
+                                           QStringLiteral("unicode.txt"), true));
+        EXPECT_EQ(step4.Text1->text(), text);
+        EXPECT_EQ(run.app.state().ContentText, text);
+
+        for (int number = 4; number <= 8; ++number) {
+            ASSERT_TRUE(run.next(number));
+        }
+        auto& save = run.app.window<save::htmlsave>();
+        ASSERT_TRUE(save.Dir1->setPath(disk.path()));
+        ASSERT_TRUE(support::click(save, QStringLiteral("Command1")));
+        const QByteArray page = support::contentOf(QDir(disk.path()).filePath("untitled.htm"));
+        EXPECT_TRUE(page.contains(inPage)) << page.constData();
+        EXPECT_FALSE(page.contains('\0'));
+    }
 }
 
 } // namespace

@@ -120,6 +120,10 @@ TEST_F(Form11Test, ImportReplacesTheContentWithTheWholeFile) {
         {"UTF-8 with a byte-order mark", "\xef\xbb\xbf\xe4\xb8\xad", QStringLiteral("\u4e2d")},
         {"Windows-1252", "Caf\xe9 \x80 \x93quoted\x94",
          QStringLiteral("Caf\u00e9 \u20ac \u201cquoted\u201d")},
+        {"UTF-16 little endian with its mark", QByteArray::fromHex("fffe 2d4e 0a00 e900"),
+         QStringLiteral("\u4e2d\r\n\u00e9")},
+        {"UTF-16 big endian with its mark", QByteArray::fromHex("feff 4e2d 000a 00e9"),
+         QStringLiteral("\u4e2d\r\n\u00e9")},
     };
     for (const ImportCase& c : cases) {
         SCOPED_TRACE(c.what);

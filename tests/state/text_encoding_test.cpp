@@ -37,6 +37,24 @@ TEST(EncodePageBytes, WritesWindows1252OrACharacterReference) {
     }
 }
 
+TEST(DecodeImportedText, ReadsUtf16AfterItsByteOrderMark) {
+    const std::vector<EncodingCase> cases = {
+        {"little endian", QString::fromUtf8("caf\u00e9 \u4e2d\r\n\U0001F600"),
+         QByteArray::fromHex("fffe 6300 6100 6600 e900 2000 2d4e 0d00 0a00 3dd8 00de")},
+        {"big endian", QString::fromUtf8("caf\u00e9 \u4e2d"),
+         QByteArray::fromHex("feff 0063 0061 0066 00e9 0020 4e2d")},
+        {"a NUL character", QString(QChar(0)) + u'a', QByteArray::fromHex("feff 0000 0061")},
+        {"the mark alone", QString(), QByteArray::fromHex("fffe")},
+        {"an odd byte at the end is read byte-wise", QString::fromUtf8("\u00ff\u00feabc"),
+         QByteArray::fromHex("fffe 6162 63")},
+        {"a lone surrogate is read byte-wise", QString::fromUtf8("\u00ff\u00fe=\u00d8"),
+         QByteArray::fromHex("fffe 3dd8")},
+    };
+    for (const EncodingCase& c : cases) {
+        EXPECT_EQ(decodeImportedText(c.bytes), c.text) << c.name;
+    }
+}
+
 TEST(DecodeImportedText, ReadsUtf8OrElseWindows1252) {
     const std::vector<EncodingCase> cases = {
         {"UTF-8", QString::fromUtf8("caf\u00e9 \u4e2d \U0001F600"),
