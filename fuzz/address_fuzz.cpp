@@ -6,11 +6,14 @@
 //   when the directory ends with one, the name as typed;
 // - localFileReference: on Windows the composed path with every "\" made "/" and every ":"
 //   made "|"; on POSIX the composed path without its leading "/", so that after "file:///" it
-//   names the same absolute path; with no file name, the address ends with "/";
+//   names the same absolute path; in both, "%", "#", "?" and '"' escaped as "%25", "%23", "%3F"
+//   and "%22" and nothing else; with no file name, the address ends with "/";
 // - StepUrls: steps 1, 2, 5, 6 and 7 each keep their own value.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include <QString>
 
@@ -25,8 +28,33 @@ using state::PathStyle;
 
 // Characters that mean something in addresses and paths, and any other.
 QString consumePart(FuzzedDataProvider& data) {
-    return data.ConsumeBool() ? fuzz::consumeFrom(data, u"a:/\\#.| \u00e9", 12)
+    return data.ConsumeBool() ? fuzz::consumeFrom(data, u"a:/\\#.| \u00e9%?\"", 12)
                               : fuzz::consumeUnits(data, 12);
+}
+
+// The reference with its four escapes undone, read from left to right; a "%" that starts none
+// of them fails the check.
+QString unescaped(const QString& reference) {
+    static const std::array<std::pair<QStringView, QChar>, 4> Escapes = {{
+        {u"%25", u'%'},
+        {u"%23", u'#'},
+        {u"%3F", u'?'},
+        {u"%22", u'"'},
+    }};
+    QString text;
+    for (qsizetype index = 0; index < reference.size(); ++index) {
+        if (reference[index] != u'%') {
+            text += reference[index];
+            continue;
+        }
+        const QStringView here = QStringView(reference).mid(index, 3);
+        const auto escape = std::find_if(Escapes.begin(), Escapes.end(),
+                                         [&](const auto& entry) { return entry.first == here; });
+        fuzz::check(escape != Escapes.end(), "every % in a reference starts one of its escapes");
+        text += escape->second;
+        index += 2;
+    }
+    return text;
 }
 
 void checkJoinAddress(const std::array<QString, 5>& parts) {
@@ -56,7 +84,11 @@ void checkPaths(const QString& directory, const QString& name, PathStyle style) 
         fuzz::fail("one separator between directory and name", fuzz::unitsOf(path));
     }
 
-    const QString reference = state::localFileReference(directory, name, style);
+    const QString escaped = state::localFileReference(directory, name, style);
+    for (const QChar c : {u'#', u'?', u'"'}) {
+        fuzz::check(!escaped.contains(c), "a reference holds no #, ? or \"");
+    }
+    const QString reference = unescaped(escaped);
     if (style == PathStyle::Windows) {
         QString expected = path;
         expected.replace(u'\\', u'/').replace(u':', u'|');

@@ -8,6 +8,16 @@ QChar separator(PathStyle style) {
     return style == PathStyle::Windows ? u'\\' : u'/';
 }
 
+// Escapes the four characters that would make a file's address name something else: "#" and
+// "?" would start a fragment or a query, "%" an escape, and '"' would end the page's HREF or
+// SRC. "%" goes first, so that the escapes written here stay as they are.
+QString escapeAddressCharacters(QString reference) {
+    return reference.replace(u'%', QStringLiteral("%25"))
+        .replace(u'#', QStringLiteral("%23"))
+        .replace(u'?', QStringLiteral("%3F"))
+        .replace(u'"', QStringLiteral("%22"));
+}
+
 } // namespace
 
 PathStyle nativePathStyle() {
@@ -33,7 +43,7 @@ QString localFileReference(const QString& directory, const QString& fileName, Pa
     } else if (reference.startsWith(u'/')) {
         reference.remove(0, 1);
     }
-    return reference;
+    return escapeAddressCharacters(reference);
 }
 
 } // namespace state

@@ -18,6 +18,8 @@ QString composeFilePath(const QString& directory, const QString& name, PathStyle
 // The reference that follows "file:///" in an address for a file in `directory`. On Windows
 // every "\" becomes "/" and every ":" becomes "|" (C:\PICS\SUN.GIF gives C|/PICS/SUN.GIF); on
 // POSIX it is the absolute path without its leading "/". With no file name it ends with "/".
+// "%", "#", "?" and '"' are written as "%25", "%23", "%3F" and "%22", so that the address names
+// that very file in a page; every other character stays as it is, blanks included.
 QString localFileReference(const QString& directory, const QString& fileName, PathStyle style);
 
 } // namespace state

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include "dialogs/color_picker.h"
 #include "dialogs/form11.h"
@@ -141,6 +142,43 @@ TEST_F(DialogsInWizardTest, ImportedTextBecomesStepFoursContent) {
     EXPECT_EQ(run.app.state().ContentText, text);
     ASSERT_TRUE(run.next(4));
     EXPECT_EQ(run.app.state().ContentText, text);
+}
+
+// A file picked through the URL constructor's "File" becomes an address in the page that a
+// browser resolves to that very file, whatever its name holds.
+TEST(PickedLocalFileTest, ImageAddressInThePageNamesThePickedFile) {
+    for (const char* name : {"photo #1.png", "100%41.png", "say \"hi\"?.png", "plain name.png"}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir disk;
+        const QString path = QDir(disk.path()).filePath(QString::fromUtf8(name));
+        ASSERT_TRUE(support::writeFile(path, "png"));
+        WizardRun run;
+        ASSERT_TRUE(run.walkTo(6));
+        forms::Form& step6 = run.step(6);
+        ASSERT_TRUE(WizardRun::choose(step6, QStringLiteral("Option1")));
+        ASSERT_TRUE(support::click(step6, QStringLiteral("Command3")));
+        auto& constructor = run.app.window<dialogs::url_constructor>();
+        ASSERT_TRUE(WizardRun::choose(constructor, QStringLiteral("Option9")));
+        auto& picker = run.app.window<dialogs::local_file>();
+        ASSERT_TRUE(picker.Dir1->setPath(disk.path()));
+        ASSERT_TRUE(
+            support::clickListItem(picker, QStringLiteral("File1"), QString::fromUtf8(name), true));
+        ASSERT_TRUE(support::click(constructor, QStringLiteral("Command1")));
+
+        for (int number = 6; number <= 8; ++number) {
+            ASSERT_TRUE(run.next(number));
+        }
+        auto& save = run.app.window<save::htmlsave>();
+        ASSERT_TRUE(save.Dir1->setPath(disk.path()));
+        ASSERT_TRUE(support::click(save, QStringLiteral("Command1")));
+        const QByteArray page = support::contentOf(QDir(disk.path()).filePath("untitled.htm"));
+        const QByteArray opening = "<IMG SRC=\"";
+        const qsizetype start = page.lastIndexOf(opening) + opening.size();
+        ASSERT_GE(start, opening.size()) << page.constData();
+        const QByteArray address = page.mid(start, page.indexOf('"', start) - start);
+        EXPECT_TRUE(address.startsWith("file:///")) << address.constData();
+        EXPECT_EQ(QUrl(QString::fromLatin1(address)).toLocalFile(), path) << address.constData();
+    }
 }
 
 // Windows editors save "Unicode" text as UTF-16 with a byte-order mark: it comes in as its

@@ -39,8 +39,22 @@ constexpr std::array pathCases{
     PathCase{PathStyle::Posix, u"/home/ann", u" index.htm", u"/home/ann/ index.htm",
              u"home/ann/ index.htm"},
     PathCase{PathStyle::Posix, u"/home/ann", u"a\\b?.htm", u"/home/ann/a\\b?.htm",
-             u"home/ann/a\\b?.htm"},
+             u"home/ann/a\\b%3F.htm"},
     PathCase{PathStyle::Posix, u"/home/ann/pics", u"", u"/home/ann/pics/", u"home/ann/pics/"},
+    // In the reference, the four characters that would change the address are escaped, "%"
+    // first; only the file path keeps them as they are.
+    PathCase{PathStyle::Posix, u"/home/ann", u"photo #1.png", u"/home/ann/photo #1.png",
+             u"home/ann/photo %231.png"},
+    PathCase{PathStyle::Posix, u"/home/ann", u"100%41.png", u"/home/ann/100%41.png",
+             u"home/ann/100%2541.png"},
+    PathCase{PathStyle::Posix, u"/home/ann", u"why?.png", u"/home/ann/why?.png",
+             u"home/ann/why%3F.png"},
+    PathCase{PathStyle::Posix, u"/home/\"ann\"", u"a.png", u"/home/\"ann\"/a.png",
+             u"home/%22ann%22/a.png"},
+    PathCase{PathStyle::Posix, u"/home/ann", u"%23#.png", u"/home/ann/%23#.png",
+             u"home/ann/%2523%23.png"},
+    PathCase{PathStyle::Windows, u"C:\\MY #1", u"50% \"off\"?.gif", u"C:\\MY #1\\50% \"off\"?.gif",
+             u"C|/MY %231/50%25 %22off%22%3F.gif"},
 };
 
 TEST(FilePaths, ComposeAndLocalReferenceForBothStyles) {
