@@ -20,6 +20,8 @@ public:
     // True when the program was started; the program itself ignores the answer.
     bool launch(const QString& commandLine) const;
     void setLaunch(Launch launch);
+    // Starts the first leading part of the line, cut at a blank, that names an executable file,
+    // with the rest of the line as its arguments; false when none does or the start failed.
     static bool launchDetached(const QString& commandLine);
 
     // True when the desktop took the address; the program itself ignores the answer.

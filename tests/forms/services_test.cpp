@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFontInfo>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
 
@@ -11,7 +13,9 @@
 #include "forms/program_launcher.h"
 #include "forms/runtime.h"
 #include "logging_form.h"
+#include "support/files.h"
 #include "support/form_driver.h"
+#include "support/recording_program.h"
 
 namespace {
 
@@ -22,6 +26,27 @@ TEST(ServicesTest, ProgramLaunchGoesThroughTheReplaceableService) {
         QStringLiteral("C:\\Program Files\\Browser\\browser.exe http://example.org/get?p=1");
     EXPECT_TRUE(runtime.launcher().launch(commandLine));
     EXPECT_EQ(probe.launches(), QStringList{commandLine});
+}
+
+// A program path with blanks and no quotes: each leading part of the line cut at a blank is
+// tried in turn, and the first that names an executable file starts with the rest as arguments.
+TEST(ServicesTest, LaunchStartsTheFirstLeadingPartThatNamesAnExecutableWithTheRestAsArguments) {
+    QTemporaryDir disk;
+    const QDir root(disk.path());
+    ASSERT_TRUE(root.mkdir(QStringLiteral("my apps")));
+    // "my apps/web" names a file that is not executable, so the line goes on past it.
+    ASSERT_TRUE(support::writeFile(root.filePath(QStringLiteral("my apps/web")), "not a program"));
+    const QString browser = root.filePath(QStringLiteral("my apps/web browser"));
+    ASSERT_TRUE(support::writeRecordingProgram(browser));
+    const QString address = QStringLiteral("http://example.org/get?p=1&q=2");
+
+    EXPECT_TRUE(forms::ProgramLauncher::launchDetached(browser + u' ' + address));
+    EXPECT_EQ(support::recordedArguments(browser), QStringList{address});
+
+    EXPECT_FALSE(forms::ProgramLauncher::launchDetached(
+        root.filePath(QStringLiteral("my apps/missing browser ")) + address))
+        << "no leading part names an executable file";
+    EXPECT_FALSE(forms::ProgramLauncher::launchDetached(QString()));
 }
 
 TEST(ServicesTest, OpeningAnAddressGoesThroughTheReplaceableService) {

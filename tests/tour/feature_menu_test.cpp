@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
 
 #include "forms/command_button.h"
 #include "forms/label.h"
+#include "forms/program_launcher.h"
 #include "support/form_driver.h"
+#include "support/recording_program.h"
+#include "tour/download_page.h"
 #include "tour_run.h"
 
 namespace {
@@ -125,6 +131,39 @@ TEST(FeatureMenuTest, DownloadNowStartsTheFixedBrowserOrElseTheDefaultOneOncePer
         for (const QUrl& opened : run.probe.openedUrls()) {
             EXPECT_EQ(opened, page);
         }
+    }
+}
+
+// "Download Now!!!" through the real launcher: the fixed line starts the browser at its path,
+// blanks and all, with the page's address as its only argument; where no such program exists,
+// the desktop's default browser opens the page instead.
+TEST(FeatureMenuTest, DownloadNowThroughTheRealLauncherStartsTheBrowserAtItsPathOrFallsBack) {
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present ? "browser present" : "browser missing");
+        QTemporaryDir folder;
+        const QByteArray path = qgetenv("PATH");
+        // The path holds no "/" here, so it is looked up on PATH, where this folder stands first.
+        qputenv("PATH", QFile::encodeName(folder.path()) + ':' + path);
+        const QString browser = QDir(folder.path()).filePath(browserPath);
+        if (present) {
+            ASSERT_TRUE(support::writeRecordingProgram(browser));
+        }
+        TourRun run;
+        run.runtime.launcher().setLaunch(&forms::ProgramLauncher::launchDetached);
+        ASSERT_TRUE(run.openFeatureMenu());
+        ASSERT_TRUE(support::click(run.form14, QStringLiteral("Command4")));
+        qputenv("PATH", path);
+
+        const QString address = tour::downloadPageAddress();
+        if (present) {
+            EXPECT_EQ(support::recordedArguments(browser), QStringList{address});
+            EXPECT_TRUE(run.probe.openedUrls().isEmpty()) << "no fallback";
+        } else {
+            EXPECT_FALSE(support::hasRun(browser));
+            EXPECT_EQ(run.probe.openedUrls(), QList<QUrl>{QUrl(address)});
+        }
+        EXPECT_EQ(run.activeWindow(), QStringLiteral("Form14"));
+        EXPECT_TRUE(support::noMessageBoxOpen());
     }
 }
 
