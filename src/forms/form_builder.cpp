@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QIcon>
+#include <QSet>
 #include <QtGlobal>
 
 #include "forms/check_box.h"
@@ -72,7 +73,7 @@ QHash<QString, Control*> FormBuilder::build(Form& form, const FormDef& definitio
                    qPrintable(pending.front()->container));
         }
     }
-    stackLines(definition, controls);
+    stackDrawnControls(definition, controls);
     setTabOrder(definition, controls);
     return controls;
 }
@@ -153,33 +154,28 @@ void FormBuilder::applySettings(Control& control, const ControlDef& definition) 
     widget->setVisible(s.visible);
 }
 
-void FormBuilder::stackLines(const FormDef& definition, const QHash<QString, Control*>& controls) {
-    // In table order, so that lines stack the same way every run and a later line lies over an
-    // earlier one.
-    for (auto row = definition.controls.begin(); row != definition.controls.end(); ++row) {
-        if (row->kind != ControlClass::Line) {
+void FormBuilder::stackDrawnControls(const FormDef& definition,
+                                     const QHash<QString, Control*>& controls) {
+    QSet<const QObject*> windowed;
+    for (const Control* control : controls) {
+        if (isWindowed(control->kind())) {
+            windowed.insert(control->widget());
+        }
+    }
+    // Each one goes just beneath the lowest windowed control of its container, so over the
+    // drawn controls that came before it in the definition.
+    for (const ControlDef& row : definition.controls) {
+        if (isWindowed(row.kind)) {
             continue;
         }
-        QWidget* line = controls.value(row->name)->widget();
-        const QObjectList& siblings = line->parentWidget()->children(); // bottom first
-        const auto lowest = std::ranges::find_if(siblings, [&controls](const QObject* sibling) {
-            return std::ranges::any_of(controls, [sibling](const Control* control) {
-                return isWindowed(control->kind()) && control->widget() == sibling;
-            });
-        });
+        QWidget* drawn = controls.value(row.name)->widget();
+        const QObjectList& siblings = drawn->parentWidget()->children(); // bottom first
+        const auto lowest = std::ranges::find_if(
+            siblings, [&windowed](const QObject* sibling) { return windowed.contains(sibling); });
         if (lowest != siblings.end()) {
-            line->stackUnder(static_cast<QWidget*>(*lowest));
-        }
-        // The labels and images before the line in its container lie beneath it, in table order.
-        for (auto earlier = definition.controls.begin(); earlier != row; ++earlier) {
-            if (earlier->container != row->container || isWindowed(earlier->kind) ||
-                earlier->kind == ControlClass::Line) {
-                continue;
-            }
-            QWidget* below = controls.value(earlier->name)->widget();
-            if (siblings.indexOf(below) > siblings.indexOf(line)) {
-                below->stackUnder(line);
-            }
+            drawn->stackUnder(static_cast<QWidget*>(*lowest));
+        } else {
+            drawn->raise();
         }
     }
 }

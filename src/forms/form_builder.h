@@ -30,10 +30,11 @@ private:
     static void setUpWindow(const FormDef& definition, FormWindow& window);
     static Control* createControl(Form& form, const ControlDef& definition, QWidget* parent);
     static void applySettings(Control& control, const ControlDef& definition);
-    // Lines are drawn as labels and images are, on their container's surface: over the labels
-    // and images that come before them, beneath every windowed control (buttons, boxes, lists,
-    // frames, picture boxes), in table order.
-    static void stackLines(const FormDef& definition, const QHash<QString, Control*>& controls);
+    // Labels, images and lines are drawn on their container's surface: beneath every windowed
+    // control of their container (buttons, boxes, lists, frames, picture boxes), and among
+    // themselves in the definition's order, a later one over an earlier one.
+    static void stackDrawnControls(const FormDef& definition,
+                                   const QHash<QString, Control*>& controls);
     static void setTabOrder(const FormDef& definition, const QHash<QString, Control*>& controls);
 };
 

@@ -59,6 +59,23 @@ TEST_F(UrlConstructorTest, OpensFromTheDefinitionWithTheFocusInTheDomainBox) {
     support::saveShot(constructor.window()->grab(), QStringLiteral("url_constructor"));
 }
 
+// The ":" label reaches one pixel into the port box: the box, border and all, lies over it.
+TEST_F(UrlConstructorTest, TheSeparatorLabelLiesBeneathThePortBoxItTouches) {
+    openFrom(1);
+    QWidget* label = support::requireControl<forms::Control>(constructor, "Label1").widget();
+    QWidget* box = constructor.Text3->widget();
+    const QRect overlap = label->geometry().intersected(box->geometry());
+    ASSERT_EQ(overlap.width(), 1) << "the definition lets the label reach into the box";
+    const QPoint border(0, box->height() / 2); // the box's left border, under the label
+    ASSERT_TRUE(overlap.contains(box->mapToParent(border)));
+    const QImage window = constructor.window()->grab().toImage();
+    EXPECT_EQ(window.pixelColor(box->mapToParent(border)),
+              box->grab().toImage().pixelColor(border));
+    EXPECT_NE(window.pixelColor(box->mapToParent(border)),
+              label->grab().toImage().pixelColor(label->mapFromParent(box->mapToParent(border))))
+        << "the label's own pixel there differs, so the check can tell them apart";
+}
+
 TEST_F(UrlConstructorTest, OkJoinsTheBoxesIntoTheAddress) {
     struct AddressCase {
         const char* option; // nullptr: "World Wide Web" as it opens

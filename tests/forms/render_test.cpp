@@ -284,7 +284,9 @@ TEST(RenderTest, LinesLieOverLabelsAndBeneathButtons) {
     EXPECT_NE(shot.pixelColor(160, 30), QColor(255, 0, 0)) << "beneath the button";
 }
 
-TEST(RenderTest, LinesStackInTableOrderOverEveryLabelBeforeThem) {
+// Labels, images and lines are drawn on their container's surface: every windowed control of
+// the container lies over them, and among themselves a later one lies over an earlier one.
+TEST(RenderTest, DrawnControlsStackInTableOrderBeneathEveryWindowedControl) {
     forms::Runtime runtime;
     support::RuntimeProbe probe(runtime);
     QStringList log;
@@ -292,26 +294,28 @@ TEST(RenderTest, LinesStackInTableOrderOverEveryLabelBeforeThem) {
         return forms::ControlDef{tab, QString::fromLatin1(name), kind, {}, 150, 150, 1500,
                                  600, QStringLiteral("x")};
     };
-    LoggingForm window(runtime,
-                       LoggingForm::definition(QStringLiteral("A"),
-                                               {row(0, "Label1", ControlClass::Label),
-                                                row(1, "Command1", ControlClass::CommandButton),
-                                                row(2, "Label2", ControlClass::Label),
-                                                row(forms::NoTab, "Line2", ControlClass::Line),
-                                                row(forms::NoTab, "Line1", ControlClass::Line),
-                                                row(3, "Label3", ControlClass::Label)}),
-                       log);
+    LoggingForm window(
+        runtime,
+        LoggingForm::definition(
+            QStringLiteral("A"),
+            {row(0, "Label1", ControlClass::Label), row(1, "Command1", ControlClass::CommandButton),
+             row(2, "Label2", ControlClass::Label), row(forms::NoTab, "Line2", ControlClass::Line),
+             row(forms::NoTab, "Line1", ControlClass::Line), row(3, "Label3", ControlClass::Label),
+             row(4, "Text1", ControlClass::TextBox),
+             row(forms::NoTab, "Image1", ControlClass::Image)}),
+        log);
     window.show();
     QStringList stacking; // bottom first
     for (const QObject* child : window.window()->children()) {
-        for (const char* name : {"Label1", "Command1", "Label2", "Line2", "Line1", "Label3"}) {
+        for (const char* name :
+             {"Label1", "Command1", "Label2", "Line2", "Line1", "Label3", "Text1", "Image1"}) {
             if (window.control(QString::fromLatin1(name))->widget() == child) {
                 stacking << QString::fromLatin1(name);
             }
         }
     }
     EXPECT_EQ(stacking.join(QLatin1Char(' ')),
-              QStringLiteral("Label1 Label2 Line2 Line1 Command1 Label3"));
+              QStringLiteral("Label1 Label2 Line2 Line1 Label3 Image1 Command1 Text1"));
 }
 
 } // namespace

@@ -565,11 +565,18 @@ TEST_F(PreviewTest, BannerAndOverlongContentStayInsideThePanel) {
         support::saveShot(shot, QStringLiteral("preview_%1_banner").arg(step.name));
         EXPECT_TRUE(requireControl<forms::Control>(window, "Picture2").visible());
         EXPECT_FALSE(requireControl<forms::Control>(window, "Label6").visible());
-        // The link label shows whole: the content box's rows below its height never cover it.
+        // The link label shows whole but where the content box, which lies over it, reaches into
+        // its top row; the box's rows below its height never cover it.
         QWidget* link = requireControl<forms::Control>(window, "Label10").widget();
+        QWidget* box = requireControl<forms::Control>(window, "Text5").widget();
         const QRect linkArea(link->mapTo(picture1, QPoint(0, 0)), link->size());
-        EXPECT_EQ(shot.copy(linkArea).convertToFormat(QImage::Format_RGB32),
-                  link->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        const QRect boxArea(box->mapTo(picture1, QPoint(0, 0)), box->size());
+        const int coveredRows = linkArea.intersected(boxArea).height();
+        EXPECT_LE(coveredRows, 1);
+        const QRect shown(0, coveredRows, link->width(), link->height() - coveredRows);
+        EXPECT_EQ(
+            shot.copy(shown.translated(linkArea.topLeft())).convertToFormat(QImage::Format_RGB32),
+            link->grab().toImage().copy(shown).convertToFormat(QImage::Format_RGB32));
     }
 }
 
