@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the program, its tests and its benchmarks in build/.
+# Configures (once) and builds the program, its tests and its benchmarks in build/, with the
+# `default` preset of CMakePresets.json.
 set -euo pipefail
-top=$(cd "$(dirname "$0")/.." && pwd)
-build="$top/build"
-if [[ ! -f "$build/build.ninja" ]]; then
-    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cd "$(dirname "$0")/.."
+if [[ ! -f build/build.ninja ]]; then
+    cmake --preset default >/dev/null
 fi
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build --preset default --parallel "$(nproc)"

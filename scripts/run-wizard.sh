@@ -4,4 +4,4 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/setup.sh"
 bash "$top/scripts/build.sh"
-exec "$top/build/kalmora-wizard" "$@"
+exec "$top/build/src/app/kalmora-wizard" "$@"

@@ -14,7 +14,7 @@ namespace app {
 
 class WizardApp;
 
-// One row of the program's window table: the window's name, how the application object makes
+// One row of the window registry: the window's name, how the application object makes
 // its one instance, and its place in each of the lists that the windows run through (1 for the
 // first place, 0 where it is not listed).
 struct WindowRow {

@@ -55,6 +55,7 @@ std::vector<forms::Form*> WizardApp::listed(int WindowRow::*place) const {
     }
     std::sort(places.begin(), places.end());
     std::vector<forms::Form*> windows;
+    windows.reserve(places.size());
     for (const auto& entry : places) {
         windows.push_back(entry.second);
     }

@@ -10,7 +10,7 @@ using forms::ControlClass;
 
 namespace {
 
-// The window sets no font: every control shows the toolkit's default.
+// The window sets no font: every control shows forms::defaultFont().
 forms::FormDef makeDefinition() {
     return {
         .name = "color_picker",

@@ -11,7 +11,7 @@ using forms::msSansSerif;
 namespace {
 
 // The window sets no font: the controls carry their own, and the filter box and the
-// instruction show the toolkit's default.
+// instruction show forms::defaultFont().
 forms::FormDef makeDefinition() {
     return {
         .name = "local_file",

@@ -11,7 +11,7 @@ using forms::timesNewRoman;
 
 namespace {
 
-// The window sets no font: a control without a font of its own shows the toolkit's default.
+// The window sets no font: a control without a font of its own shows forms::defaultFont().
 forms::FormDef makeDefinition() {
     return {
         .name = "url_constructor",

@@ -31,7 +31,7 @@ QString wrapAtBlanks(const QString& caption, const QFontMetrics& metrics, int ro
 }
 
 // A push button whose caption, where it is wider than the button, wraps onto more lines,
-// centred, as the toolkit's command buttons do.
+// centred.
 class CaptionButton final : public QPushButton {
 public:
     explicit CaptionButton(QWidget* parent)

@@ -44,6 +44,8 @@ void Control::setLeft(int twips) {
     move(twips, top_);
 }
 
+// Left before top, as in every position of the layer and of Qt's own widgets.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void Control::move(int leftTwips, int topTwips) {
     left_ = leftTwips;
     top_ = topTwips;

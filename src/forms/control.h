@@ -14,8 +14,8 @@ namespace forms {
 class Form;
 
 // One control of a window: a thin wrapper around one Qt widget that exposes the properties the
-// program uses and raises the toolkit's events as Qt signals. Positions are in twips. The
-// control object is a child of its widget, so it lives exactly as long as the widget does.
+// program uses and raises its events (Click, Change, KeyPress) as Qt signals. Positions are in
+// twips. The control object is a child of its widget, so it lives as long as the widget does.
 class Control : public QObject {
     Q_OBJECT
 

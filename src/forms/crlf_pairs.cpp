@@ -9,6 +9,8 @@ void CrLfPairs::reset(QStringView text) {
     scan(text, 0, text.size(), crs_);
 }
 
+// [from, to): the bounds of a range, in the order of every range in the layer.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void CrLfPairs::scan(QStringView text, qsizetype from, qsizetype to,
                      std::vector<qsizetype>& into) const {
     from = std::max<qsizetype>(from, 0);

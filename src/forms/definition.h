@@ -6,9 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-// A window is written down as data: its frame, its font and a table of its controls, with
-// every position and size in twips exactly as the window's table gives it. One builder turns
-// a definition into Qt widgets; no window places a widget by hand.
+// A window is written down as data: its frame, its font and a table of its controls, every
+// position and size in twips. One builder turns a definition into Qt widgets; no window places a
+// widget by hand.
 
 namespace forms {
 
@@ -56,7 +56,7 @@ struct Color {
     friend constexpr bool operator==(const Color&, const Color&) = default;
 };
 
-// A font as the tables name it ("MS Sans Serif", 9.75 pt); the layer maps the family onto an
+// A font as a definition names it ("MS Sans Serif", 9.75 pt); the layer maps the family onto an
 // installed one by font substitution.
 struct Font {
     QString family;
@@ -71,7 +71,8 @@ enum class ScrollBars { None, Horizontal, Vertical, Both };
 enum class Border { ClassDefault, None, FixedSingle };
 enum class Appearance { ThreeD, Flat };
 
-// Everything in a table's "settings" column. What a row does not set keeps the class's default.
+// A control's settings beyond its place and caption. What a row does not set keeps the class's
+// default.
 struct ControlSettings {
     std::optional<Font> font = {}; // none: the window's font
     std::optional<Color> foreColor = {};
@@ -101,7 +102,7 @@ struct ControlSettings {
 
 inline constexpr int NoTab = -1; // lines and images take no place in the tab order
 
-// One row of a window's table. For a line, left/top/width/height hold x1, y1, x2, y2.
+// One control of a window. For a line, left/top/width/height hold x1, y1, x2, y2.
 struct ControlDef {
     int tab;
     QString name;
@@ -127,12 +128,13 @@ struct FormDef {
     int top;
     int width;
     int height;
-    std::optional<Font> font = {}; // none: the toolkit's default font
+    std::optional<Font> font = {}; // none: defaultFont() of fonts.h
     QString icon = {};             // Qt resource path; empty: no icon
-    QString smallIcon = {};        // the same icon drawn at 16 x 16, where the table gives one
+    QString smallIcon = {};        // the same icon drawn at 16 x 16, where the window has one
     WindowStyle style = WindowStyle::FixedSingle;
     Appearance appearance = Appearance::ThreeD;
-    std::vector<ControlDef> controls = {}; // in the order of the window's table
+    // In order: a line lies over the labels, images and lines before it in its container.
+    std::vector<ControlDef> controls = {};
 };
 
 inline Font msSansSerif(double points, bool bold = false, bool underline = false) {

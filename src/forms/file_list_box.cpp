@@ -115,6 +115,8 @@ void FileListBox::Refresh() {
     reread(fileName());
 }
 
+// The masks before the name they are tried on; a swap fails every pattern test of the file list.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 bool FileListBox::matches(const QString& pattern, const QString& name) {
     const QStringList masks = pattern.split(u';', Qt::SkipEmptyParts);
     return std::any_of(masks.begin(), masks.end(), [&](const QString& mask) {

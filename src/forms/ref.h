@@ -26,7 +26,7 @@ public:
 protected:
     virtual bool accepts(Control* control) const = 0;
     // The bound control. Code that touches a control of a window that is not loaded loads the
-    // window first, as the toolkit does; after the program has ended that is a fatal error.
+    // window first; after the program has ended that is a fatal error.
     Control* resolve() const;
 
 private:

@@ -35,7 +35,7 @@ QString nearestExistingDirectory(QString path) {
 } // namespace
 
 QString startDirectory() {
-    const QString current = QDir::currentPath();
+    QString current = QDir::currentPath();
     if (!current.isEmpty() && QFileInfo(current).isDir()) {
         return current;
     }

@@ -10,7 +10,7 @@ using forms::msSansSerif;
 
 namespace {
 
-// The window sets no font, so a control without a font of its own shows the toolkit's default.
+// The window sets no font, so a control without a font of its own shows forms::defaultFont().
 forms::FormDef makeDefinition() {
     return {
         .name = "htmlsave",

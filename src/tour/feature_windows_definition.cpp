@@ -19,7 +19,7 @@ struct Place {
     int height;
 };
 
-// A feature window: the tour icon, a fixed frame, flat, the toolkit's default font.
+// A feature window: the tour icon, a fixed frame, flat, forms::defaultFont().
 FormDef featureWindow(const QString& name, const QString& caption, Place place,
                       std::vector<ControlDef> controls) {
     return {.name = name,

@@ -34,11 +34,12 @@ protected:
     // modally (after the last step, the save window); the caller does nothing afterwards.
     void moveBack();
     void moveForward();
-    // Item 1 of the activation of a step with a URL box: the URL constructor's result for
+    // In the activation of a step with a URL box: the URL constructor's result for
     // this step replaces the box's text, but only when the constructor has delivered a new
     // one since the box was last filled from it; otherwise what the user typed stays.
     void takeDeliveredUrl(forms::TextBox& box);
-    // Item 2 of every activation: this window became the current step.
+    // In every step's activation, after the dialog results are taken and before the preview is
+    // drawn: this window becomes the current step, the one the URL constructor writes for.
     void setCurrentStep();
 
     // Unloaded by a close-all list: nothing. Closed by its close box: the program ends as the

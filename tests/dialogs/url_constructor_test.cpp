@@ -223,7 +223,15 @@ TEST_F(UrlConstructorFileTest, FileWithOkPutsTheReferenceIntoTheFileNameBox) {
 }
 
 TEST_F(UrlConstructorFileTest, FileWithCancelEmptiesTheFileNameBox) {
-    wizard.LocalFileRef = QStringLiteral("earlier.gif");
+    // A file chosen earlier fills the box; the picker opens again over it.
+    ASSERT_TRUE(
+        support::clickListItem(localFile, QStringLiteral("File1"), QStringLiteral("sun.gif")));
+    ASSERT_TRUE(support::click(localFile, QStringLiteral("Command1")));
+    ASSERT_EQ(constructor.Text4->text(), sunReference());
+    ASSERT_TRUE(choose("Option1"));
+    ASSERT_TRUE(choose("Option9"));
+    ASSERT_TRUE(localFile.isVisible());
+
     ASSERT_TRUE(support::click(localFile, QStringLiteral("Command2")));
     EXPECT_EQ(constructor.Text4->text(), QString());
     EXPECT_EQ(runtime.activeForm(), &constructor);

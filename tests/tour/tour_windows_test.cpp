@@ -23,7 +23,7 @@ using forms::ControlClass;
 using forms::ControlDef;
 using forms::FormDef;
 
-// Controls that the tables let reach past their window's client area, and by how much
+// Controls whose definitions reach past their window's client area, and by how much
 // (twips past the right and the bottom edge). The window cuts them there.
 struct Overhang {
     int right;
@@ -113,7 +113,7 @@ TEST(TourWindowsTest, ImagesAreTheirPictureSizePlusTheBorderAndNamedAfterWindowA
     EXPECT_EQ(seen.size(), pictureSizes.size());
 }
 
-TEST(TourWindowsTest, OnlyTheControlsTheTablesSaySoReachPastTheirWindow) {
+TEST(TourWindowsTest, OnlyTheListedControlsReachPastTheirWindow) {
     for (const FormDef* window : tourDefinitions()) {
         for (const ControlDef& control : window->controls) {
             if (control.kind == ControlClass::Line) {

@@ -239,7 +239,7 @@ TEST(NavigationTest, BackAndNextStoreTheSameAnswersAndOpenOnlyTheirTarget) {
                 expected[QStringLiteral("HeadingSize")] =
                     stored.value(QStringLiteral("HeadingSize"));
             }
-            // Leaving a step writes nothing but its table's fields.
+            // Leaving a step writes nothing but its case's fields.
             stored = withoutActivation(stored, way.target);
             EXPECT_EQ(differences(withoutActivation(expected, way.target), stored), QStringList());
             records.push_back(stored);

@@ -8,7 +8,10 @@
 
 #include <QString>
 
+#include "app/window_registry.h"
+#include "app/wizard_app.h"
 #include "forms/definition.h"
+#include "forms/form.h"
 #include "save/htmlsave_definition.h"
 #include "wizard/definitions.h"
 
@@ -25,6 +28,8 @@ struct Window {
     QString caption;
 };
 
+// The welcome window, the splash, the steps, the completion and the save window, with the
+// captions their title bars show.
 const std::array<Window, 12> windows = {{
     {wizard::form1Definition, "Form1", "Kalmora Homepage Wizard"},
     {wizard::form10Definition, "Form10", "Form10"},
@@ -39,6 +44,16 @@ const std::array<Window, 12> windows = {{
     {wizard::form9Definition, "Form9", "Homepage Complete"},
     {save::htmlsaveDefinition, "htmlsave", "Save HTML File"},
 }};
+
+// The definition of every window that the registry makes, in registry order, so that a window
+// added later is checked without being listed here. The definitions live as long as `program`.
+std::vector<const FormDef*> registryDefinitions(const app::WizardApp& program) {
+    std::vector<const FormDef*> definitions;
+    for (const app::WindowRow& row : app::windowRegistry()) {
+        definitions.push_back(&program.window(row.name).definition());
+    }
+    return definitions;
+}
 
 const ControlDef* findControl(const FormDef& form, const QString& name) {
     const auto found = std::ranges::find(form.controls, name, &ControlDef::name);
@@ -84,13 +99,33 @@ Extent extentOf(const ControlDef& control) {
     return {control.left, control.top, control.left + control.width, control.top + control.height};
 }
 
-// Controls whose table lets them reach past their container's right edge, where they are cut:
-// the preview text box starts at 1200 twips in a panel whose client area is 4395 wide, so even
-// at its usual width of 4215 it ends beyond the panel; in steps 1 and 2 it is 7815 wide.
-const std::set<std::pair<QString, QString>> reachPastRightEdge = {
-    {"Form2", "Text5"},  {"Form3", "Text5"}, {"Form4", "Text5"}, {"Form5", "Text5"},
-    {"Form55", "Text5"}, {"Form6", "Text5"}, {"Form7", "Text5"}, {"Form8", "Text5"},
+enum class Edge { Right, Bottom };
+
+// Controls whose definitions let them reach past one edge of their container, where they are
+// cut. The preview text box starts at 1200 twips in a panel whose client area is 4395 wide, so
+// even at its usual width of 4215 it ends beyond the panel; in steps 1 and 2 it is 7815 wide.
+// Three feature windows show only part of a picture larger than the window, and two show a
+// label wider than the window whose short text ends within it.
+const std::map<std::pair<QString, QString>, Edge> reachPast = {
+    {{"Form2", "Text5"}, Edge::Right},    {{"Form3", "Text5"}, Edge::Right},
+    {{"Form4", "Text5"}, Edge::Right},    {{"Form5", "Text5"}, Edge::Right},
+    {{"Form55", "Text5"}, Edge::Right},   {{"Form6", "Text5"}, Edge::Right},
+    {{"Form7", "Text5"}, Edge::Right},    {{"Form8", "Text5"}, Edge::Right},
+    {{"Form16", "Image1"}, Edge::Bottom}, {{"Form20", "Image2"}, Edge::Bottom},
+    {{"Form22", "Image1"}, Edge::Right},  {{"Form17", "Label1"}, Edge::Right},
+    {{"Form32", "Label1"}, Edge::Right},
 };
+
+// A control's extent along one axis (`near` to `far`) against its container's edge there: within
+// it, or, where the control is listed as reaching past it, starting inside and ending beyond.
+void expectAgainstEdge(int near, int far, int edge, bool reachesPast, const std::string& where) {
+    if (reachesPast) {
+        EXPECT_GT(far, edge) << where << " no longer reaches past";
+        EXPECT_LT(near, edge) << where << " starts outside";
+    } else {
+        EXPECT_LE(far, edge) << where;
+    }
+}
 
 TEST(WindowDefinitions, CarryTheirNamesAndCaptions) {
     for (const Window& window : windows) {
@@ -101,84 +136,100 @@ TEST(WindowDefinitions, CarryTheirNamesAndCaptions) {
     }
 }
 
-TEST(WindowDefinitions, NameEachControlOnce) {
+TEST(WindowDefinitions, EveryRowOfTheRegistryMakesTheWindowOfItsName) {
+    const app::WizardApp program;
+    const std::vector<const FormDef*> definitions = registryDefinitions(program);
+    ASSERT_EQ(definitions.size(), app::windowRegistry().size());
+    std::set<QString> names;
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        EXPECT_EQ(definitions[i]->name, app::windowRegistry()[i].name);
+        EXPECT_TRUE(names.insert(definitions[i]->name).second)
+            << definitions[i]->name.toStdString() << " twice";
+    }
     for (const Window& window : windows) {
+        EXPECT_TRUE(names.contains(window.name)) << window.name.toStdString();
+    }
+}
+
+TEST(WindowDefinitions, NameEachControlOnce) {
+    const app::WizardApp program;
+    for (const FormDef* form : registryDefinitions(program)) {
         std::set<QString> names;
-        for (const ControlDef& control : window.definition().controls) {
+        for (const ControlDef& control : form->controls) {
             EXPECT_TRUE(names.insert(control.name).second)
-                << window.name.toStdString() << ": " << control.name.toStdString();
+                << form->name.toStdString() << ": " << control.name.toStdString();
         }
     }
 }
 
 TEST(WindowDefinitions, PlaceControlsOnlyInFramesAndPictureBoxes) {
-    for (const Window& window : windows) {
-        const FormDef& form = window.definition();
-        for (const ControlDef& control : form.controls) {
+    const app::WizardApp program;
+    for (const FormDef* form : registryDefinitions(program)) {
+        for (const ControlDef& control : form->controls) {
             if (control.container.isEmpty()) {
                 continue;
             }
-            const ControlDef* container = findControl(form, control.container);
+            const ControlDef* container = findControl(*form, control.container);
             ASSERT_NE(container, nullptr)
-                << window.name.toStdString() << ": " << control.name.toStdString() << " in "
+                << form->name.toStdString() << ": " << control.name.toStdString() << " in "
                 << control.container.toStdString();
             EXPECT_TRUE(container->kind == ControlClass::Frame ||
                         container->kind == ControlClass::PictureBox)
-                << window.name.toStdString() << ": " << control.container.toStdString();
+                << form->name.toStdString() << ": " << control.container.toStdString();
         }
     }
 }
 
 TEST(WindowDefinitions, NumberTheTabOrderWithoutGaps) {
-    for (const Window& window : windows) {
+    const app::WizardApp program;
+    for (const FormDef* form : registryDefinitions(program)) {
         std::vector<int> tabs;
-        for (const ControlDef& control : window.definition().controls) {
+        for (const ControlDef& control : form->controls) {
             if (takesNoTab(control)) {
                 EXPECT_EQ(control.tab, forms::NoTab)
-                    << window.name.toStdString() << ": " << control.name.toStdString();
+                    << form->name.toStdString() << ": " << control.name.toStdString();
             } else {
                 tabs.push_back(control.tab);
             }
         }
         std::ranges::sort(tabs);
         for (int expected = 0; expected < static_cast<int>(tabs.size()); ++expected) {
-            ASSERT_EQ(tabs[expected], expected) << window.name.toStdString();
+            ASSERT_EQ(tabs[expected], expected) << form->name.toStdString();
         }
     }
 }
 
 TEST(WindowDefinitions, KeepEveryControlInsideItsContainer) {
-    for (const Window& window : windows) {
-        const FormDef& form = window.definition();
-        for (const ControlDef& control : form.controls) {
-            const Size area = clientArea(form, control.container);
+    const app::WizardApp program;
+    for (const FormDef* form : registryDefinitions(program)) {
+        for (const ControlDef& control : form->controls) {
+            const Size area = clientArea(*form, control.container);
             const Extent extent = extentOf(control);
-            const bool mayReachPast = reachPastRightEdge.contains({form.name, control.name});
-            const std::string where = window.name.toStdString() + ": " + control.name.toStdString();
+            const auto listed = reachPast.find({form->name, control.name});
+            const auto reaches = [&](Edge edge) {
+                return listed != reachPast.end() && listed->second == edge;
+            };
+            const std::string where = form->name.toStdString() + ": " + control.name.toStdString();
             EXPECT_GE(extent.left, 0) << where;
             EXPECT_GE(extent.top, 0) << where;
-            EXPECT_LE(extent.bottom, area.height) << where;
-            if (mayReachPast) {
-                EXPECT_GT(extent.right, area.width) << where << " no longer reaches past";
-                EXPECT_LT(extent.left, area.width) << where << " starts outside";
-            } else {
-                EXPECT_LE(extent.right, area.width) << where;
-            }
+            expectAgainstEdge(extent.left, extent.right, area.width, reaches(Edge::Right), where);
+            expectAgainstEdge(extent.top, extent.bottom, area.height, reaches(Edge::Bottom), where);
         }
     }
 }
 
 TEST(WindowDefinitions, SelectOneOptionInEachGroup) {
-    for (const Window& window : windows) {
+    const app::WizardApp program;
+    for (const FormDef* form : registryDefinitions(program)) {
         std::map<QString, int> selectedPerGroup;
-        for (const ControlDef& control : window.definition().controls) {
+        for (const ControlDef& control : form->controls) {
             if (control.kind == ControlClass::OptionButton) {
                 selectedPerGroup[control.container] += control.settings.value ? 1 : 0;
             }
         }
         for (const auto& [container, selected] : selectedPerGroup) {
             EXPECT_EQ(selected, 1)
-                << window.name.toStdString() << ", group in \"" << container.toStdString() << "\"";
+                << form->name.toStdString() << ", group in \"" << container.toStdString() << "\"";
         }
     }
 }
