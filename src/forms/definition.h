@@ -133,7 +133,8 @@ struct FormDef {
     QString smallIcon = {};        // the same icon drawn at 16 x 16, where the window has one
     WindowStyle style = WindowStyle::FixedSingle;
     Appearance appearance = Appearance::ThreeD;
-    // In order: a line lies over the labels, images and lines before it in its container.
+    // In the order written; a label, image or line lies over the labels, images and lines
+    // before it in its container, and beneath every other control there.
     std::vector<ControlDef> controls = {};
 };
 

@@ -42,7 +42,8 @@ QHash<QString, Control*> FormBuilder::build(Form& form, const FormDef& definitio
                                             FormWindow& window) {
     setUpWindow(definition, window);
     QHash<QString, Control*> controls;
-    // A control's container may come later in the table: place rows as their containers appear.
+    // A control's container may come later in the definition: place rows as their containers
+    // appear.
     std::vector<const ControlDef*> pending;
     for (const ControlDef& row : definition.controls) {
         pending.push_back(&row);
