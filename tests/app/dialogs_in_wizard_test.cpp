@@ -16,7 +16,6 @@
 #include "forms/h_scroll_bar.h"
 #include "forms/runtime.h"
 #include "forms/text_box.h"
-#include "save/htmlsave.h"
 #include "state/wizard_state.h"
 #include "support/files.h"
 #include "support/form_driver.h"
@@ -165,13 +164,8 @@ TEST(PickedLocalFileTest, ImageAddressInThePageNamesThePickedFile) {
             support::clickListItem(picker, QStringLiteral("File1"), QString::fromUtf8(name), true));
         ASSERT_TRUE(support::click(constructor, QStringLiteral("Command1")));
 
-        for (int number = 6; number <= 8; ++number) {
-            ASSERT_TRUE(run.next(number));
-        }
-        auto& save = run.app.window<save::htmlsave>();
-        ASSERT_TRUE(save.Dir1->setPath(disk.path()));
-        ASSERT_TRUE(support::click(save, QStringLiteral("Command1")));
-        const QByteArray page = support::contentOf(QDir(disk.path()).filePath("untitled.htm"));
+        ASSERT_TRUE(run.finishFrom(6));
+        const QByteArray page = run.savedPage();
         const QByteArray opening = "<IMG SRC=\"";
         const qsizetype start = page.lastIndexOf(opening) + opening.size();
         ASSERT_GE(start, opening.size()) << page.constData();
@@ -208,13 +202,8 @@ TEST(ImportedUnicodeTextTest, Utf16FileWithItsMarkReachesTheSavedPageAsItsCharac
         EXPECT_EQ(step4.Text1->text(), text);
         EXPECT_EQ(run.app.state().ContentText, text);
 
-        for (int number = 4; number <= 8; ++number) {
-            ASSERT_TRUE(run.next(number));
-        }
-        auto& save = run.app.window<save::htmlsave>();
-        ASSERT_TRUE(save.Dir1->setPath(disk.path()));
-        ASSERT_TRUE(support::click(save, QStringLiteral("Command1")));
-        const QByteArray page = support::contentOf(QDir(disk.path()).filePath("untitled.htm"));
+        ASSERT_TRUE(run.finishFrom(4));
+        const QByteArray page = run.savedPage();
         EXPECT_TRUE(page.contains(inPage)) << page.constData();
         EXPECT_FALSE(page.contains('\0'));
     }

@@ -12,6 +12,7 @@
 #include "forms/runtime.h"
 #include "save/htmlsave.h"
 #include "state/wizard_state.h"
+#include "support/files.h"
 #include "wizard/form1.h"
 #include "wizard/form10.h"
 #include "wizard/step_window.h"
@@ -72,13 +73,23 @@ bool WizardRun::walkTo(int number) {
 }
 
 bool WizardRun::reachCompletion() {
-    if (!walkTo(8) || !next(8)) {
-        return false;
+    return walkTo(8) && finishFrom(8);
+}
+
+bool WizardRun::finishFrom(int number) {
+    for (; number <= 8; ++number) {
+        if (!next(number)) {
+            return false;
+        }
     }
     save::htmlsave& save = app.window<save::htmlsave>();
     return save.Dir1->setPath(QDir::cleanPath(pages.path())) &&
            support::click(save, QStringLiteral("Command1")) &&
            visibleWindows() == QStringList({"Form9"});
+}
+
+QByteArray WizardRun::savedPage() const {
+    return support::contentOf(QDir(pages.path()).filePath(QStringLiteral("untitled.htm")));
 }
 
 forms::Form& WizardRun::step(int number) const {

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -61,6 +62,10 @@ public:
     // Walks to the save window and saves the page into a temporary folder with "Save Now": the
     // completion window is then all that is shown.
     bool reachCompletion();
+    // The same from the step window of that number, which is shown, on with "Next>>".
+    bool finishFrom(int step);
+    // The page that reachCompletion() or finishFrom() saved.
+    QByteArray savedPage() const;
 
     forms::Form& step(int number) const;
     // The window's "<<Back" and "Next>>" (or "Finish!") buttons.
