@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include <QDir>
 #include <QKeyEvent>
@@ -53,11 +54,26 @@ protected:
         keying_ = false;
     }
 
+    // A press on the blank part is the view's no more until its release, so that neither a drag
+    // nor the release after it chooses a file.
     void mousePressEvent(QMouseEvent* event) override {
-        if (indexAt(event->position().toPoint()).isValid()) {
-            QListWidget::mousePressEvent(event);
-        } else {
+        pressedBlank_ = !indexAt(event->position().toPoint()).isValid();
+        if (pressedBlank_) {
             setFocus(Qt::MouseFocusReason);
+        } else {
+            QListWidget::mousePressEvent(event);
+        }
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (!pressedBlank_) {
+            QListWidget::mouseMoveEvent(event);
+        }
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (!std::exchange(pressedBlank_, false)) {
+            QListWidget::mouseReleaseEvent(event);
         }
     }
 
@@ -70,6 +86,7 @@ protected:
 
 private:
     bool keying_ = false;
+    bool pressedBlank_ = false;
 };
 
 } // namespace

@@ -243,13 +243,22 @@ TEST_F(FileListsTest, DoubleClickOnTheBlankPartIsTheListsDoubleClickAndKeepsTheS
     EXPECT_EQ(events, QStringList{QStringLiteral("DblClick")});
     EXPECT_EQ(File1->fileName(), QStringLiteral("b.htm")) << "the blank part chooses nothing";
 
+    // Nor does a press there that is dragged onto a file and released.
+    QWidget* viewport = static_cast<QListWidget*>(File1->widget())->viewport();
+    const QPoint blank(viewport->width() / 2, viewport->height() - 3);
+    events.clear();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, blank);
+    QTest::mouseMove(viewport, rowPoint(*File1, 0));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, rowPoint(*File1, 1));
+    EXPECT_TRUE(events.isEmpty()) << qPrintable(events.join(u','));
+    EXPECT_EQ(File1->fileName(), QStringLiteral("b.htm"));
+
     File1->setPath(inTree(QStringLiteral("alpha")));
     ASSERT_EQ(File1->listCount(), 0);
     events.clear();
     ASSERT_TRUE(support::doubleClickListBlank(*window, QStringLiteral("File1")));
     EXPECT_EQ(events, QStringList{QStringLiteral("DblClick")}) << "in an empty list too";
 
-    QWidget* viewport = static_cast<QListWidget*>(File1->widget())->viewport();
     events.clear();
     QTest::mouseDClick(viewport, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_TRUE(events.isEmpty()) << "only the left button double-clicks";
