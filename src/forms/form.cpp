@@ -159,13 +159,22 @@ void Form::showModal(std::function<void()> continuation) {
     if (!window_) {
         return;
     }
-    // Qt changes a window's modality only while it is hidden.
+    // Qt changes a window's modality and owner only while it is hidden.
     if (window_->isVisible()) {
         window_->hide();
     }
+    window_->setOwner(openerOnScreen());
     window_->setWindowModality(Qt::ApplicationModal);
     makeVisible();
     runtime_->openLevel(this, std::move(continuation));
+}
+
+// The window that opens a modal window is the active one; when it stays on screen, the modal
+// window is its dialog. A step that takes the place of the window that opened it has none.
+QWidget* Form::openerOnScreen() const {
+    const Form* opener = runtime_->activeForm();
+    return opener != nullptr && opener != this && opener->isVisible() ? opener->window_.data()
+                                                                      : nullptr;
 }
 
 void Form::makeVisible() {
@@ -249,6 +258,10 @@ void Form::setBusyPointer(bool busy) {
 void Form::raiseActivate() {
     if (!window_) {
         return;
+    }
+    // A window that becomes active is on screen: one the user minimised comes back first.
+    if (window_->isMinimized()) {
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     }
     // The offscreen platform keeps no stacking order and says so on every raise.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {

@@ -106,6 +106,7 @@ private:
     void buildIfPending() const;
     void build();
     void teardown();
+    QWidget* openerOnScreen() const;
     void makeVisible();
     void raiseActivate();
     void closeBoxPressed();

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include "forms/form.h"
 
@@ -13,6 +14,22 @@ FormWindow::FormWindow(Form& form)
 
 Form* FormWindow::form() const {
     return form_.data();
+}
+
+void FormWindow::setOwner(const QWidget* owner) {
+    // X11 names an owner only for a dialog's window type (WM_TRANSIENT_FOR); Windows takes any
+    // window's. A splash screen takes an owner as it is.
+    if (windowType() != Qt::SplashScreen) {
+        const Qt::WindowType type = owner != nullptr ? Qt::Dialog : Qt::Window;
+        if (windowType() != type) {
+            // A new type makes a new native window, which Qt would place by its frame.
+            const QRect clientArea = geometry();
+            setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | type);
+            setGeometry(clientArea);
+        }
+    }
+    winId(); // the native window, which carries the owner
+    windowHandle()->setTransientParent(owner != nullptr ? owner->windowHandle() : nullptr);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -18,6 +18,10 @@ public:
     Form* form() const;
     // Cut loose from the window when it is unloaded; the widget is deleted later.
     void detach() { form_ = nullptr; }
+    // Makes the hidden window a dialog of `owner`, or a window of its own with none: the window
+    // system keeps a dialog above its owner, minimises and restores the two together and gives
+    // it no taskbar entry. Place, size, caption and border stay as they are.
+    void setOwner(const QWidget* owner);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
