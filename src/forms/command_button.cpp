@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStringList>
 #include <QStyle>
@@ -52,6 +53,19 @@ protected:
         QPushButton::changeEvent(event);
         if (event->type() == QEvent::FontChange) {
             relayout();
+        }
+    }
+    // Enter presses the focused button, once for each press as Space does, although no button
+    // is a default button (Qt's push button takes Enter only as one).
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        if (!event->isAutoRepeat()) {
+            click();
         }
     }
 

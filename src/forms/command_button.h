@@ -6,7 +6,8 @@ class QPushButton;
 
 namespace forms {
 
-// A push button; never a default button, so Enter in a box presses nothing.
+// A push button; never a default button, so Enter in a box presses nothing, while Enter on the
+// focused button presses it as Space does.
 class CommandButton final : public Control {
     Q_OBJECT
 
