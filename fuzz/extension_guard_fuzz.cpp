@@ -3,12 +3,13 @@
 // an extension to guard (a "." at or in front of its last four characters):
 // - with nothing selected, no key changes the name's last four characters;
 // - with a selection, no key that removes a word, a line or the selection (those that
-//   forms::rangeRemovedByKey judges) changes them; typing, Backspace and Delete over a
-//   selection follow the caret-only decisions of extensionGuardLocks, so the run stops there;
+//   forms::removalByKey judges, a cut and a paste by the name they leave) changes them;
+//   typing, Backspace and Delete over a selection follow the caret-only decisions of
+//   extensionGuardLocks, so the run stops there;
 // - the pure decisions agree: a Delete that neither extensionGuardLocks nor
 //   extensionGuardRefusesRemoval stops, with nothing selected, removes nothing of the extension
 //   (the character after the caret may be several: a letter with its accents), and
-//   rangeRemovedByKey gives a range inside the name.
+//   removalByKey gives a range inside the name.
 
 #include <array>
 #include <cstdint>
@@ -113,17 +114,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
         // The pure decisions for this key.
         const QKeyEvent event = keyEvent(key, modifiers);
+        const std::optional<forms::KeyRemoval> removal =
+            typeCharacter ? std::nullopt : forms::removalByKey(event, {before, cursor, anchor});
         const std::optional<forms::TextRange> range =
-            typeCharacter ? std::nullopt
-                          : forms::rangeRemovedByKey(event, {before, cursor, anchor});
+            removal ? std::optional<forms::TextRange>(removal->range) : std::nullopt;
         if (range) {
             fuzz::check(0 <= range->start && range->start <= range->end &&
                             range->end <= before.size(),
                         "a removed range lies inside the name");
         }
         const int boundary = int(before.size()) - 4;
-        const bool refused =
-            range && state::extensionGuardRefusesRemoval(before, range->start, range->end);
+        const bool refused = removal && removal->kind == forms::KeyRemoval::Kind::Deletion &&
+                             state::extensionGuardRefusesRemoval(before, range->start, range->end);
         if (!typeCharacter && key == Qt::Key_Delete && modifiers == Qt::NoModifier && !selected &&
             !refused && !state::extensionGuardLocks(before, cursor, state::GuardMoment::KeyDown) &&
             guarded(before)) {

@@ -55,23 +55,11 @@ bool isDeleteKeyAlone(const QKeyEvent& event) {
     return event.key() == Qt::Key_Delete && (event.modifiers() & ~Qt::KeypadModifier) == 0;
 }
 
-} // namespace
-
-std::optional<TextRange> rangeRemovedByKey(const QKeyEvent& event, const LineEditorState& line) {
+// The keys that delete without the clipboard.
+std::optional<TextRange> rangeDeletedByKey(const QKeyEvent& event, const LineEditorState& line) {
     const TextRange selection = spanning(line.cursor, line.anchor);
     const bool selected = selection.start != selection.end;
-    const std::optional<TextRange> selectionIfAny =
-        selected ? std::optional<TextRange>(selection) : std::nullopt;
     const int length = static_cast<int>(line.text.size());
-    // In the order in which the line editor tries the bindings, so that a key bound to
-    // several acts here as it does there.
-    if (event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo) ||
-        event.matches(QKeySequence::SelectAll) || event.matches(QKeySequence::Copy)) {
-        return std::nullopt;
-    }
-    if (event.matches(QKeySequence::Paste) || event.matches(QKeySequence::Cut)) {
-        return selectionIfAny;
-    }
     if (event.matches(QKeySequence::DeleteEndOfLine)) {
         return TextRange{line.cursor, length};
     }
@@ -100,6 +88,26 @@ std::optional<TextRange> rangeRemovedByKey(const QKeyEvent& event, const LineEdi
         return movedAndDeleted(line, previousWord(line.text, line.cursor));
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<KeyRemoval> removalByKey(const QKeyEvent& event, const LineEditorState& line) {
+    const TextRange selection = spanning(line.cursor, line.anchor);
+    const bool selected = selection.start != selection.end;
+    // In the order in which the line editor tries the bindings, so that a key bound to
+    // several acts here as it does there.
+    if (event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo) ||
+        event.matches(QKeySequence::SelectAll) || event.matches(QKeySequence::Copy)) {
+        return std::nullopt;
+    }
+    const bool paste = event.matches(QKeySequence::Paste);
+    if (paste || event.matches(QKeySequence::Cut)) {
+        const KeyRemoval::Kind kind = paste ? KeyRemoval::Kind::Paste : KeyRemoval::Kind::Cut;
+        return selected ? std::optional<KeyRemoval>(KeyRemoval{selection, kind}) : std::nullopt;
+    }
+    const std::optional<TextRange> deleted = rangeDeletedByKey(event, line);
+    return deleted ? std::optional<KeyRemoval>(KeyRemoval{*deleted}) : std::nullopt;
 }
 
 } // namespace forms

@@ -16,6 +16,16 @@ struct TextRange {
     friend bool operator==(const TextRange&, const TextRange&) = default;
 };
 
+// What a key removes from a one-line editor: characters [start, end) of its text, and whether
+// it is a cut or a paste, which a window may judge by the text that they leave.
+struct KeyRemoval {
+    enum class Kind { Deletion, Cut, Paste };
+    TextRange range;
+    Kind kind = Kind::Deletion;
+
+    friend bool operator==(const KeyRemoval&, const KeyRemoval&) = default;
+};
+
 // A one-line editor as a key finds it: its text, its caret, and the other end of the
 // selection (the caret itself when nothing is selected).
 struct LineEditorState {
@@ -32,6 +42,6 @@ struct LineEditorState {
 // nothing, and for typing, Backspace and the Delete key, which a text box's KeyDown and
 // KeyPress handlers judge; but the Delete key with nothing selected gives its range when the
 // character after the caret is one of several (a letter with its accents, a surrogate pair).
-std::optional<TextRange> rangeRemovedByKey(const QKeyEvent& event, const LineEditorState& line);
+std::optional<KeyRemoval> removalByKey(const QKeyEvent& event, const LineEditorState& line);
 
 } // namespace forms

@@ -5,8 +5,10 @@
 #include <utility>
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -71,6 +73,22 @@ bool isMouseOrDropEdit(const QEvent& event) {
     default:
         return false;
     }
+}
+
+// The printable character that the key's text begins with, or a null character.
+QChar printableCharacter(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7f) {
+        return {};
+    }
+    return text.at(0);
+}
+
+// Alt and Alt+Shift make menu and window keys, which type nothing. AltGr still types: Windows
+// reports it as Ctrl+Alt, X11 as a modifier of its own.
+bool withAlt(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier);
 }
 
 } // namespace
@@ -421,9 +439,7 @@ int TextBox::characterOf(const QKeyEvent& event) {
         return Escape;
     }
     // Ctrl and Ctrl+Shift make shortcuts: a letter gives its control code, and the editor types
-    // nothing for them but a formatting character (a zero-width joiner, ...). With any other
-    // modifiers it types the key's text: AltGr arrives as Ctrl+Alt on Windows, and Alt and Meta
-    // keep the text too.
+    // nothing for them but a formatting character (a zero-width joiner, ...).
     const Qt::KeyboardModifiers held =
         modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool shortcut =
@@ -431,15 +447,8 @@ int TextBox::characterOf(const QKeyEvent& event) {
     if (shortcut && key >= Qt::Key_A && key <= Qt::Key_Z) {
         return key - Qt::Key_A + 1; // Ctrl+A is 1, Ctrl+V 22, Ctrl+X 24
     }
-    const QString text = event.text();
-    if (text.isEmpty()) {
-        return -1;
-    }
-    const QChar c = text.at(0);
-    if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
-        return -1;
-    }
-    if (shortcut && c.category() != QChar::Other_Format) {
+    const QChar c = printableCharacter(event);
+    if (c.isNull() || withAlt(event) || (shortcut && c.category() != QChar::Other_Format)) {
         return -1;
     }
     return c.unicode();
@@ -475,6 +484,10 @@ bool TextBox::handleKey(QKeyEvent& event) {
     if (c >= 0 && mayRaise()) {
         Q_EMIT KeyPress(c);
     }
+    // An Alt key that carries a character types nothing.
+    if (withAlt(event) && !printableCharacter(event).isNull()) {
+        return true;
+    }
     // The handlers above may have locked the box: then this very key is refused.
     if ((locked_ && editsText(event)) || removalRefused(event)) {
         return true;
@@ -494,9 +507,29 @@ bool TextBox::removalRefused(const QKeyEvent& event) const {
     const int anchor = !line_->hasSelectedText()           ? cursor
                        : cursor == line_->selectionStart() ? line_->selectionEnd()
                                                            : line_->selectionStart();
-    const std::optional<TextRange> removed =
-        rangeRemovedByKey(event, {line_->text(), cursor, anchor});
-    return removed && removalCheck_(removed->start, removed->end);
+    const std::optional<KeyRemoval> removal = removalByKey(event, {line_->text(), cursor, anchor});
+    if (!removal) {
+        return false;
+    }
+    Removal judged{removal->range.start, removal->range.end, std::nullopt};
+    if (removal->kind != KeyRemoval::Kind::Deletion) {
+        judged.cutOrPasteResult = textAfter(*removal);
+    }
+    return removalCheck_(judged);
+}
+
+// The text that a cut or a paste leaves in a one-line box: the range removed, and for a paste
+// as much of the clipboard's text as the box's maximum length leaves room for in its place,
+// as the line editor inserts it.
+QString TextBox::textAfter(const KeyRemoval& removal) const {
+    QString text = line_->text();
+    text.remove(removal.range.start, removal.range.end - removal.range.start);
+    if (removal.kind == KeyRemoval::Kind::Paste) {
+        const QString pasted = QGuiApplication::clipboard()->text();
+        text.insert(removal.range.start,
+                    QStringView(pasted).left(line_->maxLength() - text.size()));
+    }
+    return text;
 }
 
 bool TextBox::runClipboardKey(const QKeyEvent& event) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "forms/control.h"
 #include "forms/crlf_pairs.h"
@@ -12,6 +13,8 @@ class QLineEdit;
 class QPlainTextEdit;
 
 namespace forms {
+
+struct KeyRemoval;
 
 // A one-line or multi-line text box.
 // - Change after every change of the text, by the user or by code; text set by code puts the
@@ -52,8 +55,14 @@ public:
     // Asked, after KeyDown and KeyPress, before a key that removes more than typing, Backspace
     // and Delete do (to a word's or the line's end, the whole line, cut, paste over a
     // selection) acts on a one-line box: the characters [start, end) of text() it would
-    // remove, whatever the platform binds the key to. Returning true refuses the key.
-    using RemovalCheck = std::function<bool(int start, int end)>;
+    // remove, whatever the platform binds the key to, and for a cut or a paste the whole text
+    // that it would leave. Returning true refuses the key.
+    struct Removal {
+        int start = 0;
+        int end = 0;
+        std::optional<QString> cutOrPasteResult;
+    };
+    using RemovalCheck = std::function<bool(const Removal& removal)>;
     void setRemovalCheck(RemovalCheck check);
 
 Q_SIGNALS:
@@ -71,6 +80,7 @@ private:
     bool editsText(const QKeyEvent& event) const;
     bool runClipboardKey(const QKeyEvent& event);
     bool removalRefused(const QKeyEvent& event) const;
+    QString textAfter(const KeyRemoval& removal) const;
     void showContextMenu(QContextMenuEvent& event);
     void noteEditorChange(int position, int removed, int added);
     void userEditedArea();

@@ -43,8 +43,12 @@ void guardExtension(forms::TextBox& nameBox, state::GuardMoment moment) {
 }
 
 void refuseRemovalsFromExtension(forms::TextBox& nameBox) {
-    nameBox.setRemovalCheck([&nameBox](int start, int end) {
-        return state::extensionGuardRefusesRemoval(nameBox.text(), start, end);
+    nameBox.setRemovalCheck([&nameBox](const forms::TextBox::Removal& removal) {
+        return removal.cutOrPasteResult
+                   ? state::extensionGuardRefusesCutOrPaste(nameBox.text(),
+                                                            *removal.cutOrPasteResult)
+                   : state::extensionGuardRefusesRemoval(nameBox.text(), removal.start,
+                                                         removal.end);
     });
 }
 

@@ -41,8 +41,9 @@ void applySaveFilter(const forms::ComboBox& filter, forms::FileListBox& files);
 // The extension guard of a name box at one of its moments: the box locks while the caret
 // stands within the name's extension, and unlocks when it stands further left.
 void guardExtension(forms::TextBox& nameBox, state::GuardMoment moment);
-// Keys whose editing action would remove part of the extension (a word, a line, a selection)
-// are refused, whatever the platform's key bindings make of them.
+// Keys whose editing action would remove part of the extension (a word, a line) are refused,
+// and so are a cut and a paste that would leave the name without it, whatever the platform's
+// key bindings make of them.
 void refuseRemovalsFromExtension(forms::TextBox& nameBox);
 
 // The file the chooser points at: the directory list's path and the name box's text, joined

@@ -29,4 +29,9 @@ bool extensionGuardRefusesRemoval(const QString& name, int start, int end) {
     return hasExtensionToGuard(name, boundary) && start < end && end > boundary;
 }
 
+bool extensionGuardRefusesCutOrPaste(const QString& name, const QString& result) {
+    return hasExtensionToGuard(name, boundaryOf(name)) &&
+           !result.endsWith(QStringView(name).last(ExtensionLength));
+}
+
 } // namespace state

@@ -22,10 +22,13 @@ enum class GuardMoment { Change, KeyDown, KeyPress };
 bool extensionGuardLocks(const QString& name, int caret, GuardMoment moment);
 
 // Keys that remove more than the caret's neighbour (to the end or start of a word, to the end
-// of the line, the whole line, cutting, pasting over a selection) are judged by what they
-// would remove, characters [start, end) of the name: they are refused when that reaches into
-// the guarded extension, wherever the caret stands. Typing, Backspace and Delete keep the
-// decisions above.
+// of the line, the whole line) are judged by what they would remove, characters [start, end)
+// of the name: they are refused when that reaches into the guarded extension, wherever the
+// caret stands. Typing, Backspace and Delete keep the decisions above.
 bool extensionGuardRefusesRemoval(const QString& name, int start, int end);
+// A cut or a paste over a selection is judged by the name it would leave: refused unless that
+// still ends in the guarded extension's four characters, so that a whole new name such as
+// "keep.htm" can be pasted over the old one.
+bool extensionGuardRefusesCutOrPaste(const QString& name, const QString& result);
 
 } // namespace state
