@@ -8,7 +8,8 @@ namespace forms {
 
 // One option of the group formed by the option buttons of its container. Click is raised when
 // it becomes the selected option by a click or the arrow keys, never when the selected option
-// is clicked again, and never when code sets the value.
+// is clicked again, and never when code sets the value. The group's one tab stop is its
+// selected option.
 class OptionButton final : public Control {
     Q_OBJECT
 
@@ -24,12 +25,16 @@ Q_SIGNALS:
     void Click();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QPalette::ColorRole backRole() const override { return QPalette::Window; }
     QPalette::ColorRole foreRole() const override { return QPalette::WindowText; }
 
 private:
     QRadioButton* radio() const;
+    void makeChosenTheTabStop() const;
+
     QString caption_;
+    bool tabStop_;
     bool settingValue_ = false;
 };
 
