@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <QRect>
+#include <QWidget>
+#include <QWindow>
 
 #include "forms/command_button.h"
 #include "forms/runtime.h"
@@ -15,6 +18,16 @@ namespace {
 
 class ModalLevelsTest : public ::testing::Test {
 protected:
+    // The window that the window's native window is transient for, or nullptr.
+    static const QWindow* ownerOf(const forms::Form& form) {
+        return form.window()->windowHandle()->transientParent();
+    }
+    static QRect placeOf(const forms::Form& form) {
+        const forms::FormDef& d = form.definition();
+        return {forms::twipsToPixels(d.left), forms::twipsToPixels(d.top),
+                forms::twipsToPixels(d.width), forms::twipsToPixels(d.height)};
+    }
+
     std::unique_ptr<LoggingForm> makeForm(const QString& name) {
         return std::make_unique<LoggingForm>(runtime, LoggingForm::definition(name), log);
     }
@@ -40,6 +53,52 @@ TEST_F(ModalLevelsTest, ShowModalActivatesTheWindowInsideTheCallAndReturnsAtOnce
     EXPECT_EQ(log.last(), QStringLiteral("B.Activate"));
     EXPECT_EQ(runtime.activeForm(), b.get());
     EXPECT_EQ(runtime.openLevelCount(), 1);
+}
+
+// A window shown modally while the window that opened it (the active one) stays on screen is
+// that window's dialog; one that takes the place of a window that hid first is a window of its
+// own, and so is a dialog opened again with no window on screen. Its place stays as defined.
+TEST_F(ModalLevelsTest, WindowShownModallyOverOneOnScreenIsItsDialog) {
+    auto a = makeForm(QStringLiteral("A"));
+    auto b = makeForm(QStringLiteral("B"));
+    auto c = makeForm(QStringLiteral("C"));
+    a->show();
+    b->showModal();
+    EXPECT_EQ(ownerOf(*b), a->window()->windowHandle());
+    EXPECT_EQ(b->window()->windowType(), Qt::Dialog);
+    EXPECT_EQ(b->window()->geometry(), placeOf(*b));
+
+    b->hide();
+    a->hide();
+    c->showModal();
+    EXPECT_EQ(ownerOf(*c), nullptr) << "C takes the place of A";
+    EXPECT_EQ(c->window()->windowType(), Qt::Window);
+
+    b->showModal();
+    EXPECT_EQ(ownerOf(*b), c->window()->windowHandle());
+    b->hide();
+    c->hide();
+    b->showModal();
+    EXPECT_EQ(ownerOf(*b), nullptr) << "no window on screen";
+    EXPECT_EQ(b->window()->windowType(), Qt::Window);
+    EXPECT_EQ(b->window()->geometry(), placeOf(*b));
+    EXPECT_EQ(b->window()->windowTitle(), QStringLiteral("B"));
+}
+
+// The user minimised the window beneath a modal window: when the modal window goes, the window
+// beneath is on screen again before its Form_Activate runs.
+TEST_F(ModalLevelsTest, MinimisedWindowIsRestoredBeforeItIsActiveAgain) {
+    auto a = makeForm(QStringLiteral("A"));
+    auto b = makeForm(QStringLiteral("B"));
+    a->show();
+    b->showModal();
+    a->window()->setWindowState(Qt::WindowMinimized);
+    bool minimisedWhenActive = true;
+    a->onActivate = [&] { minimisedWhenActive = a->window()->isMinimized(); };
+    b->hide();
+    EXPECT_EQ(runtime.activeForm(), a.get());
+    EXPECT_FALSE(minimisedWhenActive);
+    EXPECT_FALSE(a->window()->isMinimized());
 }
 
 TEST_F(ModalLevelsTest, WalkingBackAndForthKeepsTheLevelsBounded) {

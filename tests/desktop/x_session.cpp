@@ -1,0 +1,179 @@
+#include "x_session.h"
+
+#include <array>
+#include <cstring>
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+namespace desktop {
+namespace {
+
+const XSession* current = nullptr;
+
+constexpr int StartTimeoutMs = 10000;
+
+// The root window of the connection's first screen.
+xcb_window_t rootOf(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// Reads a property's first 32-bit value, if the window has the property.
+std::optional<std::uint32_t> firstValue(xcb_connection_t* connection, xcb_window_t window,
+                                        xcb_atom_t property) {
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    std::optional<std::uint32_t> value;
+    if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
+        std::uint32_t first = 0;
+        std::memcpy(&first, xcb_get_property_value(reply), sizeof first);
+        value = first;
+    }
+    std::free(reply);
+    return value;
+}
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+// A window manager that follows the EWMH names its check window on the root once it runs.
+bool windowManagerReady() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool ready = xcb_connection_has_error(connection) == 0 &&
+                       firstValue(connection, rootOf(connection),
+                                  internAtom(connection, "_NET_SUPPORTING_WM_CHECK"))
+                           .has_value();
+    xcb_disconnect(connection);
+    return ready;
+}
+
+} // namespace
+
+const XSession& session() {
+    static const XSession none;
+    return current != nullptr ? *current : none;
+}
+
+void setSession(const XSession* session) {
+    current = session;
+}
+
+XSession::~XSession() {
+    stop();
+}
+
+bool XSession::start() {
+    // -displayfd: the server takes a free display and writes its number to our pipe.
+    server_.setProgram(QStringLiteral("Xvfb"));
+    server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
+                          QStringLiteral("-screen"), QStringLiteral("0"),
+                          QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp")});
+    server_.setStandardErrorFile(QProcess::nullDevice());
+    server_.start();
+    if (!server_.waitForStarted(StartTimeoutMs)) {
+        failure_ = QStringLiteral("Xvfb cannot be started: ") + server_.errorString();
+        return false;
+    }
+    QByteArray display;
+    const QDeadlineTimer deadline(StartTimeoutMs);
+    while (!display.endsWith('\n') && !deadline.hasExpired() && running()) {
+        server_.waitForReadyRead(100);
+        display += server_.readAllStandardOutput();
+    }
+    if (!display.endsWith('\n')) {
+        failure_ = QStringLiteral("Xvfb named no display");
+        stop();
+        return false;
+    }
+    qputenv("DISPLAY", ":" + display.trimmed());
+    startWindowManager();
+    return true;
+}
+
+bool XSession::startWindowManager() {
+    windowManager_.setProgram(QStringLiteral("openbox"));
+    windowManager_.setArguments({QStringLiteral("--sm-disable")});
+    windowManager_.setStandardOutputFile(QProcess::nullDevice());
+    windowManager_.setStandardErrorFile(QProcess::nullDevice());
+    windowManager_.start();
+    if (!windowManager_.waitForStarted(StartTimeoutMs)) {
+        return false;
+    }
+    const QDeadlineTimer deadline(StartTimeoutMs);
+    while (!windowManagerReady()) {
+        if (deadline.hasExpired() || !hasWindowManager()) {
+            windowManager_.kill();
+            windowManager_.waitForFinished();
+            return false;
+        }
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+void XSession::stop() {
+    for (QProcess* process : {&windowManager_, &server_}) {
+        if (process->state() != QProcess::NotRunning) {
+            process->terminate();
+            if (!process->waitForFinished(3000)) {
+                process->kill();
+                process->waitForFinished();
+            }
+        }
+    }
+}
+
+WindowSystem::WindowSystem()
+    : connection_(xcb_connect(nullptr, nullptr)) {}
+
+WindowSystem::~WindowSystem() {
+    xcb_disconnect(connection_);
+}
+
+unsigned WindowSystem::atom(const char* name) const {
+    return internAtom(connection_, name);
+}
+
+std::optional<WId> WindowSystem::transientFor(WId window) const {
+    const std::optional<std::uint32_t> owner =
+        firstValue(connection_, static_cast<xcb_window_t>(window), XCB_ATOM_WM_TRANSIENT_FOR);
+    return owner ? std::optional<WId>(*owner) : std::nullopt;
+}
+
+WmState WindowSystem::wmState(WId window) const {
+    const std::optional<std::uint32_t> state =
+        firstValue(connection_, static_cast<xcb_window_t>(window), atom("WM_STATE"));
+    return state ? static_cast<WmState>(*state) : WmState::None;
+}
+
+std::optional<WId> WindowSystem::activeWindow() const {
+    const std::optional<std::uint32_t> active =
+        firstValue(connection_, rootOf(connection_), atom("_NET_ACTIVE_WINDOW"));
+    return active && *active != XCB_WINDOW_NONE ? std::optional<WId>(*active) : std::nullopt;
+}
+
+void WindowSystem::minimise(WId window) const {
+    constexpr std::uint32_t IconicState = 3;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window);
+    message.type = atom("WM_CHANGE_STATE");
+    message.data.data32[0] = IconicState;
+    xcb_send_event(connection_, 0, rootOf(connection_),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection_);
+}
+
+} // namespace desktop

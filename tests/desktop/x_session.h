@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QProcess>
+#include <QString>
+#include <QtGui/qwindowdefs.h>
+
+struct xcb_connection_t;
+
+// Real windows for the tests that the offscreen platform cannot answer: an X server of the
+// test process's own (Xvfb on a display it picks itself, so parallel tests never meet) with a
+// window manager on it (openbox), and a look at what the window system records of a window.
+namespace desktop {
+
+class XSession final {
+public:
+    XSession() = default;
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    // Starts the server and sets DISPLAY to it, then the window manager. False, with the reason
+    // in failure(), when there is no server; a missing window manager leaves the server up.
+    bool start();
+    bool running() const { return server_.state() == QProcess::Running; }
+    bool hasWindowManager() const { return windowManager_.state() == QProcess::Running; }
+    const QString& failure() const { return failure_; }
+
+private:
+    bool startWindowManager();
+    void stop();
+
+    QProcess server_;
+    QProcess windowManager_;
+    QString failure_;
+};
+
+// The session that the test process runs in, for its tests to ask.
+const XSession& session();
+void setSession(const XSession* session);
+
+// The ICCCM states that a window manager writes into WM_STATE.
+enum class WmState { None = -1, Withdrawn = 0, Normal = 1, Iconic = 3 };
+
+// What the X server holds about windows, read through a connection of its own, as another
+// client (a window manager, a taskbar) sees them.
+class WindowSystem final {
+public:
+    WindowSystem();
+    ~WindowSystem();
+    WindowSystem(const WindowSystem&) = delete;
+    WindowSystem& operator=(const WindowSystem&) = delete;
+
+    // The window that WM_TRANSIENT_FOR names, or none.
+    std::optional<WId> transientFor(WId window) const;
+    WmState wmState(WId window) const;
+    // The window that the window manager last made active (_NET_ACTIVE_WINDOW), or none.
+    std::optional<WId> activeWindow() const;
+    // Asks the window manager to minimise the window (WM_CHANGE_STATE), as a taskbar does.
+    void minimise(WId window) const;
+
+private:
+    unsigned atom(const char* name) const;
+
+    xcb_connection_t* connection_;
+};
+
+} // namespace desktop
