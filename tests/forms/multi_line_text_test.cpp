@@ -6,6 +6,7 @@
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -52,6 +53,21 @@ TEST_F(MultiLineTextTest, EnterTypesCarriageReturnAndLineFeed) {
     EXPECT_EQ(text1->text(), QStringLiteral("ab\r\nc"));
     EXPECT_EQ(text1->selStart(), 5);
     EXPECT_EQ(shownLines(), 2);
+}
+
+// A letter pressed with Alt, or with Alt and Shift, types nothing; one typed with AltGr (Ctrl+Alt
+// on Windows) types its character.
+TEST_F(MultiLineTextTest, AltWithALetterTypesNothing) {
+    text1->setText(QString());
+    ASSERT_TRUE(support::typeText(*window, QStringLiteral("Text1"), QStringLiteral("Line two")));
+    QWidget* editor = text1->widget();
+    QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_N, QStringLiteral("n"), Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_N, QStringLiteral("N"),
+                        Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(text1->text(), QStringLiteral("Line two"));
+    QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_Q, QStringLiteral("@"),
+                        Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(text1->text(), QStringLiteral("Line two@"));
 }
 
 TEST_F(MultiLineTextTest, TextSetByCodeReadsBackUnchangedAndEachBreakShowsAsOneLine) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "forms/option_button.h"
 #include "forms/runtime.h"
 #include "logging_form.h"
@@ -106,6 +108,37 @@ TEST_F(OptionButtonTest, ValueSetByCodeRaisesNothing) {
     EXPECT_TRUE(value("Option3"));
     EXPECT_FALSE(value("Option1"));
     EXPECT_TRUE(clicks.isEmpty());
+}
+
+// Each group has one tab stop, its chosen option, however it came to be chosen (a click, the
+// arrow keys, code): Tab and Shift+Tab move from the chosen option of one group to that of the
+// other. A press dragged off an option chooses nothing and moves no stop.
+TEST_F(OptionButtonTest, TabLandsOnTheChosenOptionOfEachGroup) {
+    auto tabFrom = [&](const char* from, bool backwards) {
+        support::focusControl(*support::findControl(*window, QString::fromLatin1(from)));
+        return support::pressTab(backwards) ? support::focusedControlName(*window) : QString();
+    };
+    EXPECT_EQ(tabFrom("Option1", false), QStringLiteral("Option4"));
+    EXPECT_EQ(tabFrom("Option4", true), QStringLiteral("Option1"));
+
+    ASSERT_TRUE(support::click(*window, QStringLiteral("Option3")));
+    support::findControl<forms::OptionButton>(*window, "Option5")->setValue(true);
+    EXPECT_EQ(tabFrom("Option3", false), QStringLiteral("Option5"));
+    EXPECT_EQ(tabFrom("Option5", true), QStringLiteral("Option3"));
+
+    ASSERT_TRUE(support::pressKey(*window, QStringLiteral("Option3"), Qt::Key_Up));
+    ASSERT_TRUE(value("Option2"));
+    EXPECT_EQ(tabFrom("Option2", false), QStringLiteral("Option5"));
+
+    QWidget* first = support::findControl(*window, QStringLiteral("Option1"))->widget();
+    QTest::mousePress(first, Qt::LeftButton, Qt::NoModifier, QPoint(7, first->height() / 2));
+    QTest::mouseRelease(first, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
+    ASSERT_TRUE(value("Option2")) << "the press chose nothing";
+    ASSERT_EQ(support::focusedControlName(*window), QStringLiteral("Option1"));
+    ASSERT_TRUE(support::pressTab());
+    EXPECT_EQ(support::focusedControlName(*window), QStringLiteral("Option5"));
+    ASSERT_TRUE(support::pressTab(true));
+    EXPECT_EQ(support::focusedControlName(*window), QStringLiteral("Option2"));
 }
 
 } // namespace

@@ -204,6 +204,8 @@ TEST_F(TextBoxTest, CharactersTypedWithCtrlAltOrMetaAreKeyPressesThatALockRefuse
         {"ctrl+meta+v", Qt::Key_V, Qt::ControlModifier | Qt::MetaModifier, QStringLiteral("v")},
         {"ctrl+shift+zwj", Qt::Key_unknown, Qt::ControlModifier | Qt::ShiftModifier,
          QStringLiteral("\u200d")},
+        // AltGr on X11 is a modifier of its own.
+        {"x11 altgr+q", Qt::Key_Q, Qt::GroupSwitchModifier, QStringLiteral("@")},
     };
     QWidget* editor = window.Text1->widget();
     for (const TypedCase& c : cases) {
@@ -226,6 +228,35 @@ TEST_F(TextBoxTest, CharactersTypedWithCtrlAltOrMetaAreKeyPressesThatALockRefuse
     }
     window.lockIn = KeyWindow::LockIn::Nowhere;
     window.Text1->setLocked(false);
+}
+
+// Alt, and Alt with Shift, make the keys of menus and of the window manager: a key pressed with
+// them comes as a KeyDown, gives no KeyPress and types nothing.
+TEST_F(TextBoxTest, KeysPressedWithAltTypeNothing) {
+    struct AltCase {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    const std::vector<AltCase> cases = {
+        {"alt+n", Qt::Key_N, Qt::AltModifier, QStringLiteral("n")},
+        {"alt+shift+n", Qt::Key_N, Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("N")},
+        {"alt+1", Qt::Key_1, Qt::AltModifier, QStringLiteral("1")},
+        {"alt+blank", Qt::Key_Space, Qt::AltModifier, QStringLiteral(" ")},
+        {"alt+meta+n", Qt::Key_N, Qt::AltModifier | Qt::MetaModifier, QStringLiteral("n")},
+    };
+    for (const AltCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.Text1->setText(QStringLiteral("abc"));
+        window.Text1->setSelStart(3);
+        window.events.clear();
+        QTest::sendKeyEvent(QTest::Click, window.Text1->widget(), c.key, c.text, c.modifiers);
+        QStringList others = window.events; // the modifier keys come as KeyDown too
+        EXPECT_GT(others.removeAll(QStringLiteral("KeyDown")), 0);
+        EXPECT_TRUE(others.isEmpty()) << qPrintable(others.join(u' '));
+        EXPECT_EQ(window.Text1->text(), QStringLiteral("abc"));
+    }
 }
 
 TEST_F(TextBoxTest, LockedBoxMovesItsCaretAndLetsTextBeSelectedAndCopied) {

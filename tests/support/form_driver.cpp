@@ -267,6 +267,30 @@ QString activeWindowName(const forms::Runtime& runtime) {
     return active != nullptr ? active->name() : QString();
 }
 
+QString focusedControlName(const forms::Form& form) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !form.isLoaded()) {
+        return {};
+    }
+    for (const forms::Control* control : form.controls()) {
+        if (keyTarget(*control) == focus) {
+            return control->name();
+        }
+    }
+    return {};
+}
+
+bool pressTab(bool backwards) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) {
+        ADD_FAILURE() << "nothing has the focus to press Tab in";
+        return false;
+    }
+    QTest::keyClick(focus, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    return true;
+}
+
 QMessageBox* openMessageBox() {
     QMessageBox* found = nullptr;
     int count = 0;

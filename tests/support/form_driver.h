@@ -78,6 +78,12 @@ QStringList visibleWindowNames(const forms::Runtime& runtime);
 // The name of the runtime's active window, or "" when none is.
 QString activeWindowName(const forms::Runtime& runtime);
 
+// The name of the window's control that has the keyboard focus, or "" when none has it.
+QString focusedControlName(const forms::Form& form);
+// Presses Tab (or Shift+Tab) where the focus is, as a person moves through a window; false
+// when nothing has the focus.
+bool pressTab(bool backwards = false);
+
 // The message box that is open now (exactly one), or nullptr after reporting a failure.
 QMessageBox* openMessageBox();
 bool noMessageBoxOpen();
