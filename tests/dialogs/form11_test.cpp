@@ -356,7 +356,8 @@ TEST_F(Form11Test, ChoosingAFileUnlocksTheNameBoxAgain) {
 
 // Every binding of every removing standard key, under the key bindings of each desktop: a key
 // whose removal would reach into the extension is refused wherever the caret stands, and so is
-// every key at or behind the boundary; one that removes only in front of it acts.
+// every key at or behind the boundary; one that removes only in front of it acts, and so does a
+// cut or a paste that leaves a name ending in the same four characters.
 TEST_F(Form11Test, KeysThatRemoveAWordALineOrASelectionNeverReachTheExtension) {
     open();
     const QString notes = QStringLiteral("notes.txt");
@@ -370,8 +371,11 @@ TEST_F(Form11Test, KeysThatRemoveAWordALineOrASelectionNeverReachTheExtension) {
         {QKeySequence::DeleteStartOfWord, notes, 5, 0, true},
         {QKeySequence::Cut, notes, 2, 5, true},
         {QKeySequence::Cut, notes, 0, 4, false},
+        {QKeySequence::Cut, QStringLiteral("a.b.txt"), 2, 2, false},
         {QKeySequence::Paste, notes, 2, 5, true},
         {QKeySequence::Paste, notes, 0, 4, false},
+        {QKeySequence::Paste, notes, 0, 9, true},
+        {QKeySequence::Paste, notes, 0, 9, false, QStringLiteral("keep.txt")},
     };
     const auto tried = support::expectRemovalCases(importer, *importer.Text1, cases);
     for (const auto& [key, binding] :

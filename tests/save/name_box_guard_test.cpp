@@ -72,8 +72,8 @@ TEST_F(NameBoxGuardTest, CharactersTypedWithAltGrOrMetaKeepOutOfTheExtension) {
 }
 
 // Every binding of every removing standard key, under the key bindings of each desktop: a key
-// whose removal would reach into the extension is refused wherever the caret stands; one that
-// removes only in front of it acts as it does in a plain line editor.
+// whose removal would reach into the extension is refused wherever the caret stands, a cut or a
+// paste that would leave the name without it too; any other acts as in a plain line editor.
 TEST_F(NameBoxGuardTest, KeysThatRemoveAWordALineOrASelectionNeverReachTheExtension) {
     const QString untitled = QStringLiteral("untitled.htm");
     const std::vector<support::RemovalCase> cases = {
@@ -90,10 +90,17 @@ TEST_F(NameBoxGuardTest, KeysThatRemoveAWordALineOrASelectionNeverReachTheExtens
         {QKeySequence::DeleteStartOfWord, untitled, 5, 6, true},
         {QKeySequence::Delete, untitled, 8, 0, true},
         {QKeySequence::Delete, untitled, 7, 0, false},
+        // A cut or a paste is judged by the name it leaves: accepted while that still ends in
+        // the same four characters.
         {QKeySequence::Cut, untitled, 5, 5, true},
         {QKeySequence::Cut, untitled, 0, 8, false},
+        {QKeySequence::Cut, untitled, 0, 12, true},
+        {QKeySequence::Cut, QStringLiteral("a.b.htm"), 2, 2, false},
         {QKeySequence::Paste, untitled, 5, 5, true},
         {QKeySequence::Paste, untitled, 0, 4, false},
+        {QKeySequence::Paste, untitled, 0, 12, true},
+        {QKeySequence::Paste, untitled, 0, 12, false, QStringLiteral("keep.htm")},
+        {QKeySequence::Paste, untitled, 5, 5, false, QStringLiteral("LED.h")},
     };
     const auto tried = support::expectRemovalCases(save, *save.Text1, cases);
     // The keys found getting past the guard on X11 are among those tried.

@@ -74,10 +74,10 @@ std::set<std::pair<int, QString>> expectRemovalCases(const forms::Form& window, 
                                             .arg(c.text)
                                             .arg(c.start)
                                             .arg(c.length)));
-                QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+                QGuiApplication::clipboard()->setText(c.clipboard);
                 const QString unguarded = plain.afterKey(c.text, c.start, c.length, key);
                 EXPECT_NE(unguarded, c.text) << "the key removes something";
-                QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+                QGuiApplication::clipboard()->setText(c.clipboard);
                 select(box, c.text, c.start, c.length);
                 EXPECT_TRUE(pressKey(window, NameBox, key.key(), key.keyboardModifiers()));
                 EXPECT_EQ(box.text(), c.refused ? c.text : unguarded);

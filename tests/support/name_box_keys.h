@@ -47,6 +47,7 @@ struct RemovalCase {
     int start;
     int length;
     bool refused; // else the key acts as it does in a line editor without a guard
+    QString clipboard = QStringLiteral("abc"); // what a paste puts in
 };
 
 // Every binding of each case's standard key under the key bindings of every desktop, except the
