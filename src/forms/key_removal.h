@@ -22,8 +22,6 @@ struct KeyRemoval {
     enum class Kind { Deletion, Cut, Paste };
     TextRange range;
     Kind kind = Kind::Deletion;
-
-    friend bool operator==(const KeyRemoval&, const KeyRemoval&) = default;
 };
 
 // A one-line editor as a key finds it: its text, its caret, and the other end of the
