@@ -72,6 +72,7 @@ protected:
         return false;
     }
 
+    // How long a minimised window must stay so before the test goes on.
     static constexpr int StaysMs = 300;
     std::unique_ptr<desktop::WindowSystem> windows;
     WizardRun run;

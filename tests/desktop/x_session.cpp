@@ -1,6 +1,7 @@
 #include "x_session.h"
 
-#include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include <QDeadlineTimer>

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include <QProcess>
 #include <QString>
-#include <QtGui/qwindowdefs.h>
+#include <qwindowdefs.h>
 
 struct xcb_connection_t;
 
