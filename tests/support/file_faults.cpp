@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -18,12 +20,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace support {
-
-bool runningAsRoot() {
-    return ::geteuid() == 0;
-}
 
 std::map<QString, QByteArray> snapshot(const QString& folder) {
     std::map<QString, QByteArray> entries;
@@ -47,30 +46,64 @@ std::map<QString, QByteArray> snapshot(const QString& folder) {
 }
 
 bool giveToUnprivilegedUser(const QString& path) {
-    return !runningAsRoot() ||
-           ::chown(QFile::encodeName(path).constData(), NobodyId, NobodyId) == 0;
+    return ::chown(QFile::encodeName(path).constData(), NobodyId, NobodyId) == 0 || errno == EPERM;
 }
 
-ScopedUnprivilegedUser::ScopedUnprivilegedUser() {
-    if (!runningAsRoot()) {
-        active_ = true;
-        return;
+namespace {
+
+// The effective user and group: those that permissions are checked against and files are made
+// with.
+std::pair<uid_t, gid_t> effectiveIds() {
+    uid_t real = 0;
+    uid_t effective = 0;
+    uid_t saved = 0;
+    gid_t realGroup = 0;
+    gid_t effectiveGroup = 0;
+    gid_t savedGroup = 0;
+    ::getresuid(&real, &effective, &saved);
+    ::getresgid(&realGroup, &effectiveGroup, &savedGroup);
+    return {effective, effectiveGroup};
+}
+
+// Whether the kernel refuses this process a file whose permission bits grant nothing.
+bool permissionsBind() {
+    QTemporaryFile probe;
+    if (!probe.open() || !probe.setPermissions(QFileDevice::Permissions())) {
+        return false;
     }
-    // Supplementary groups first: only root may change them. The saved user stays root, so the
-    // destructor can return.
+    const int handle =
+        ::open(QFile::encodeName(probe.fileName()).constData(), O_RDONLY | O_CLOEXEC);
+    if (handle >= 0) {
+        ::close(handle);
+        return false;
+    }
+    return errno == EACCES;
+}
+
+} // namespace
+
+ScopedUnprivilegedUser::ScopedUnprivilegedUser() {
+    std::tie(user_, group_) = effectiveIds();
     groups_.resize(static_cast<size_t>(std::max(0, ::getgroups(0, nullptr))));
     groups_.resize(static_cast<size_t>(
         std::max(0, ::getgroups(static_cast<int>(groups_.size()), groups_.data()))));
+    // Supplementary groups first: only a process that may change its user may change them, and
+    // one that may not is dropped as far as it can be already. The saved user stays as it was,
+    // so the destructor can return to it.
     const gid_t group = NobodyId;
-    dropped_ = true;
-    active_ = ::setgroups(1, &group) == 0 && ::setegid(NobodyId) == 0 && ::seteuid(NobodyId) == 0;
+    dropped_ = ::setgroups(1, &group) == 0;
+    if (dropped_) {
+        ::setegid(NobodyId);
+        ::seteuid(NobodyId);
+    }
+    active_ = permissionsBind();
 }
 
 ScopedUnprivilegedUser::~ScopedUnprivilegedUser() {
-    if (dropped_ && !(::seteuid(0) == 0 && ::setegid(0) == 0 &&
+    if (dropped_ && !(::seteuid(user_) == 0 && ::setegid(group_) == 0 &&
                       ::setgroups(groups_.size(), groups_.data()) == 0)) {
         // The rest of the suite would run as the unprivileged user and fail for no clear reason.
-        std::fprintf(stderr, "could not act as root again: %s\n", std::strerror(errno));
+        std::fprintf(stderr, "could not act as the test's user again: %s\n", std::strerror(errno));
         std::abort();
     }
 }
@@ -113,13 +146,15 @@ bool writeProcFile(const char* path, const QByteArray& text) {
 
 // A mount namespace of the process's own. Where it may not mount (no root, or root without
 // CAP_SYS_ADMIN in a container), a user namespace of its own comes first, in which the process
-// is root over its own mounts and files stay those of its real user.
+// is root over its own mounts. That namespace maps the ids that the test's files are made with,
+// the effective ones, so that the test can create files in what it mounts.
 bool enterMountNamespace() {
     if (::unshare(CLONE_NEWNS) == 0) {
         return true;
     }
-    const QByteArray user = QByteArray::number(::getuid());
-    const QByteArray group = QByteArray::number(::getgid());
+    const auto [fileUser, fileGroup] = effectiveIds();
+    const QByteArray user = QByteArray::number(fileUser);
+    const QByteArray group = QByteArray::number(fileGroup);
     return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
            writeProcFile("/proc/self/setgroups", "deny") &&
            writeProcFile("/proc/self/uid_map", "0 " + user + " 1") &&

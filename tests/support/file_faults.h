@@ -11,26 +11,27 @@
 #include <QString>
 
 // Real file-system faults for tests that run as root, as CI does: root passes every permission
-// check and no disk is full on demand, so each fault is made in a way root cannot pass.
+// check and no disk is full on demand, so each fault is made in a way root cannot pass. Nothing
+// here asks who the process is: each one tries what makes the fault real and then checks that
+// the kernel refuses what the fault should refuse.
 namespace support {
 
 // The unprivileged user whose permissions the tests borrow.
 inline constexpr uid_t NobodyId = 65534;
-
-bool runningAsRoot();
 
 // Every entry under a folder with what it holds (a file its bytes, anything else its kind), to
 // show that nothing was created, changed or removed. Nothing but regular files is opened.
 std::map<QString, QByteArray> snapshot(const QString& folder);
 
 // Hands a file or folder to the unprivileged user, so that its permission bits alone decide
-// what that user may do with it. Does nothing when the tests do not run as root: then the
-// tests' own user is that user already.
+// what that user may do with it. A process that may not give files away has no more rights over
+// them than their owner, so for it the file stays its own.
 bool giveToUnprivilegedUser(const QString& path);
 
 // For its lifetime the whole process acts as the unprivileged user (effective user and group,
-// no supplementary groups), so that the kernel refuses what permissions forbid; restored on
-// destruction. Without root it changes nothing: the process is unprivileged already.
+// no supplementary groups) where it may change its user, as root may; restored on destruction.
+// active() then says whether the kernel really refuses what permissions forbid: it tries to read
+// a file that grants nothing, which fails for an unprivileged process and for the dropped root.
 class ScopedUnprivilegedUser final {
 public:
     ScopedUnprivilegedUser();
@@ -38,11 +39,13 @@ public:
     ScopedUnprivilegedUser(const ScopedUnprivilegedUser&) = delete;
     ScopedUnprivilegedUser& operator=(const ScopedUnprivilegedUser&) = delete;
 
-    // Whether the process now acts as an unprivileged user.
+    // Whether permissions now bind the process.
     bool active() const { return active_; }
 
 private:
-    std::vector<gid_t> groups_; // root's supplementary groups, given back on destruction
+    std::vector<gid_t> groups_; // the supplementary groups, given back on destruction
+    uid_t user_ = 0;            // the effective user and group, given back on destruction
+    gid_t group_ = 0;
     bool dropped_ = false;
     bool active_ = false;
 };
