@@ -508,19 +508,12 @@ bool TextBox::removalRefused(const QKeyEvent& event) const {
                        : cursor == line_->selectionStart() ? line_->selectionEnd()
                                                            : line_->selectionStart();
     const std::optional<KeyRemoval> removal = removalByKey(event, {line_->text(), cursor, anchor});
-    if (!removal) {
-        return false;
-    }
-    Removal judged{removal->range.start, removal->range.end, std::nullopt};
-    if (removal->kind != KeyRemoval::Kind::Deletion) {
-        judged.cutOrPasteResult = textAfter(*removal);
-    }
-    return removalCheck_(judged);
+    return removal && removalCheck_(*removal, textAfter(*removal));
 }
 
-// The text that a cut or a paste leaves in a one-line box: the range removed, and for a paste
-// as much of the clipboard's text as the box's maximum length leaves room for in its place,
-// as the line editor inserts it.
+// The text that the removal leaves in a one-line box: the range removed, and for a paste as much
+// of the clipboard's text as the box's maximum length leaves room for in its place, as the line
+// editor inserts it.
 QString TextBox::textAfter(const KeyRemoval& removal) const {
     QString text = line_->text();
     text.remove(removal.range.start, removal.range.end - removal.range.start);

@@ -2,10 +2,10 @@
 
 #include <functional>
 #include <limits>
-#include <optional>
 
 #include "forms/control.h"
 #include "forms/crlf_pairs.h"
+#include "forms/key_removal.h"
 
 class QContextMenuEvent;
 class QKeyEvent;
@@ -13,8 +13,6 @@ class QLineEdit;
 class QPlainTextEdit;
 
 namespace forms {
-
-struct KeyRemoval;
 
 // A one-line or multi-line text box.
 // - Change after every change of the text, by the user or by code; text set by code puts the
@@ -55,14 +53,9 @@ public:
     // Asked, after KeyDown and KeyPress, before a key that removes more than typing, Backspace
     // and Delete do (to a word's or the line's end, the whole line, cut, paste over a
     // selection) acts on a one-line box: the characters [start, end) of text() it would
-    // remove, whatever the platform binds the key to, and for a cut or a paste the whole text
-    // that it would leave. Returning true refuses the key.
-    struct Removal {
-        int start = 0;
-        int end = 0;
-        std::optional<QString> cutOrPasteResult;
-    };
-    using RemovalCheck = std::function<bool(const Removal& removal)>;
+    // remove, whatever the platform binds the key to, and the whole text that it would leave.
+    // Returning true refuses the key.
+    using RemovalCheck = std::function<bool(const KeyRemoval& removal, const QString& textAfter)>;
     void setRemovalCheck(RemovalCheck check);
 
 Q_SIGNALS:

@@ -6,6 +6,7 @@
 #include "forms/dir_list_box.h"
 #include "forms/drive_list_box.h"
 #include "forms/file_list_box.h"
+#include "forms/key_removal.h"
 #include "forms/text_box.h"
 #include "state/file_paths.h"
 
@@ -43,12 +44,11 @@ void guardExtension(forms::TextBox& nameBox, state::GuardMoment moment) {
 }
 
 void refuseRemovalsFromExtension(forms::TextBox& nameBox) {
-    nameBox.setRemovalCheck([&nameBox](const forms::TextBox::Removal& removal) {
-        return removal.cutOrPasteResult
-                   ? state::extensionGuardRefusesCutOrPaste(nameBox.text(),
-                                                            *removal.cutOrPasteResult)
-                   : state::extensionGuardRefusesRemoval(nameBox.text(), removal.start,
-                                                         removal.end);
+    nameBox.setRemovalCheck([&nameBox](const forms::KeyRemoval& removal, const QString& after) {
+        return removal.kind == forms::KeyRemoval::Kind::Deletion
+                   ? state::extensionGuardRefusesRemoval(nameBox.text(), removal.range.start,
+                                                         removal.range.end)
+                   : state::extensionGuardRefusesCutOrPaste(nameBox.text(), after);
     });
 }
 
