@@ -6,8 +6,6 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QWidget>
-#include <QWindow>
 
 #include "dialogs/color_picker.h"
 #include "dialogs/form11.h"
@@ -63,8 +61,7 @@ TEST_F(DialogsInWizardTest, EveryDialogButtonOpensItsDialogModally) {
         forms::Form& dialog = run.app.window(QString::fromLatin1(door.dialog));
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(run.app.runtime().topModalForm(), &dialog);
-        EXPECT_EQ(dialog.window()->windowHandle()->transientParent(), step.window()->windowHandle())
-            << "a dialog of the step";
+        EXPECT_EQ(support::ownerOf(dialog), &step) << "a dialog of the step";
         // The picker closes only by its OK; the others by their close box.
         ASSERT_TRUE(dialog.name() == QLatin1String("color_picker")
                         ? support::click(dialog, QStringLiteral("Command1"))

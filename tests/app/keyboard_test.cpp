@@ -6,13 +6,13 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTest>
 
 #include "dialogs/color_picker.h"
 #include "dialogs/url_constructor.h"
 #include "forms/control.h"
 #include "forms/option_button.h"
 #include "forms/runtime.h"
+#include "forms/text_box.h"
 #include "save/htmlsave.h"
 #include "support/form_driver.h"
 #include "wizard/wizard_run.h"
@@ -20,18 +20,6 @@
 namespace {
 
 // The program used from the keyboard alone.
-
-// A key pressed on the control, which has the focus as after Tab.
-bool pressOn(const forms::Form& window, const char* name, Qt::Key key,
-             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const QString control = QString::fromLatin1(name);
-    if (!support::checkReachable(window, control)) {
-        return false;
-    }
-    QWidget* target = support::focusControl(*support::findControl(window, control));
-    QTest::keyClick(target, key, modifiers);
-    return true;
-}
 
 struct ButtonCase {
     const char* what;
@@ -91,7 +79,8 @@ TEST(KeyboardTest, EnterOnAFocusedButtonPressesItAsSpaceDoes) {
             SCOPED_TRACE(testing::Message() << c.what << ", " << name);
             WizardRun run;
             ASSERT_TRUE(c.reach(run));
-            ASSERT_TRUE(pressOn(c.window(run), c.button, key, modifiers));
+            ASSERT_TRUE(
+                support::pressKey(c.window(run), QString::fromLatin1(c.button), key, modifiers));
             EXPECT_TRUE(support::waitFor([&] { return c.pressed(run); }));
         }
     }
@@ -101,13 +90,16 @@ TEST(KeyboardTest, EnterOnAFocusedButtonPressesItAsSpaceDoes) {
 TEST(KeyboardTest, EnterInABoxPressesNoButton) {
     WizardRun run;
     ASSERT_TRUE(run.walkTo(4));
-    ASSERT_TRUE(pressOn(run.step(4), "Text1", Qt::Key_Return));
+    ASSERT_TRUE(support::pressKey(run.step(4), QStringLiteral("Text1"), Qt::Key_Return));
     EXPECT_EQ(run.visibleWindows(), QStringList{"Form5"});
-    EXPECT_EQ(run.app.wizardContext().steps.at(3)->isVisible(), true);
+    EXPECT_EQ(support::findControl<forms::TextBox>(run.step(4), QStringLiteral("Text1"))->text(),
+              QStringLiteral("\r\n"));
     ASSERT_TRUE(run.back(4) && run.back(3) && run.back(2));
     ASSERT_TRUE(support::typeText(run.step(1), QStringLiteral("Text2"), QStringLiteral("#FF")));
-    ASSERT_TRUE(pressOn(run.step(1), "Text2", Qt::Key_Return));
+    ASSERT_TRUE(support::pressKey(run.step(1), QStringLiteral("Text2"), Qt::Key_Return));
     EXPECT_EQ(run.visibleWindows(), QStringList{"Form2"});
+    EXPECT_EQ(support::findControl<forms::TextBox>(run.step(1), QStringLiteral("Text2"))->text(),
+              QStringLiteral("#FF"));
 }
 
 // The window's option buttons by group (their container), each group in tab order.

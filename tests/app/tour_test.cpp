@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
-#include <QWidget>
-#include <QWindow>
 
 #include "app/window_registry.h"
 #include "forms/form.h"
@@ -27,13 +25,6 @@ QStringList sorted(QStringList names) {
     return names;
 }
 
-// Whether the window is a dialog of the other: transient for it, so that the window system
-// keeps the two together. With no other window, whether it is a window of its own.
-bool isDialogOf(const forms::Form& window, const forms::Form* owner) {
-    return window.window()->windowHandle()->transientParent() ==
-           (owner != nullptr ? owner->window()->windowHandle() : nullptr);
-}
-
 TEST(TourTest, HowToRegisterOpensTheNoticeAnyNumberOfTimesOverTheWelcomeWindow) {
     WizardRun run;
     ASSERT_TRUE(run.startAndCloseSplash());
@@ -45,7 +36,7 @@ TEST(TourTest, HowToRegisterOpensTheNoticeAnyNumberOfTimesOverTheWelcomeWindow) 
         EXPECT_EQ(sorted(support::visibleWindowNames(run.app.runtime())),
                   QStringList({"Form1", "Form12"}));
         EXPECT_EQ(support::activeWindowName(run.app.runtime()), QStringLiteral("Form12"));
-        EXPECT_TRUE(isDialogOf(notice, &welcome));
+        EXPECT_EQ(support::ownerOf(notice), &welcome);
         // The welcome window takes no input while the notice is open.
         ASSERT_TRUE(support::click(welcome, QStringLiteral("Command1")));
         EXPECT_FALSE(run.app.window<wizard::Form2>().isVisible());
@@ -79,10 +70,10 @@ TEST(TourTest, OurProductsOpensTheProductsWindowAndThroughItTheTourAnyNumberOfTi
         EXPECT_EQ(sorted(support::visibleWindowNames(run.app.runtime())),
                   QStringList({"Form13", "Form14", "Form32", "Form9"}));
         EXPECT_EQ(support::activeWindowName(run.app.runtime()), QStringLiteral("Form32"));
-        EXPECT_TRUE(isDialogOf(completion, nullptr)) << "it takes the save window's place";
-        EXPECT_TRUE(isDialogOf(products, &completion));
-        EXPECT_TRUE(isDialogOf(menu, &products));
-        EXPECT_TRUE(isDialogOf(customisedTags, &menu));
+        EXPECT_EQ(support::ownerOf(completion), nullptr) << "it takes the save window's place";
+        EXPECT_EQ(support::ownerOf(products), &completion);
+        EXPECT_EQ(support::ownerOf(menu), &products);
+        EXPECT_EQ(support::ownerOf(customisedTags), &menu);
         ASSERT_TRUE(support::pressCloseBox(customisedTags));
         EXPECT_EQ(support::activeWindowName(run.app.runtime()), QStringLiteral("Form14"));
         ASSERT_TRUE(support::pressCloseBox(menu));

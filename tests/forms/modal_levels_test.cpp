@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QRect>
 #include <QWidget>
-#include <QWindow>
 
 #include "forms/command_button.h"
 #include "forms/runtime.h"
@@ -18,10 +17,6 @@ namespace {
 
 class ModalLevelsTest : public ::testing::Test {
 protected:
-    // The window that the window's native window is transient for, or nullptr.
-    static const QWindow* ownerOf(const forms::Form& form) {
-        return form.window()->windowHandle()->transientParent();
-    }
     static QRect placeOf(const forms::Form& form) {
         const forms::FormDef& d = form.definition();
         return {forms::twipsToPixels(d.left), forms::twipsToPixels(d.top),
@@ -64,22 +59,22 @@ TEST_F(ModalLevelsTest, WindowShownModallyOverOneOnScreenIsItsDialog) {
     auto c = makeForm(QStringLiteral("C"));
     a->show();
     b->showModal();
-    EXPECT_EQ(ownerOf(*b), a->window()->windowHandle());
+    EXPECT_EQ(support::ownerOf(*b), a.get());
     EXPECT_EQ(b->window()->windowType(), Qt::Dialog);
     EXPECT_EQ(b->window()->geometry(), placeOf(*b));
 
     b->hide();
     a->hide();
     c->showModal();
-    EXPECT_EQ(ownerOf(*c), nullptr) << "C takes the place of A";
+    EXPECT_EQ(support::ownerOf(*c), nullptr) << "C takes the place of A";
     EXPECT_EQ(c->window()->windowType(), Qt::Window);
 
     b->showModal();
-    EXPECT_EQ(ownerOf(*b), c->window()->windowHandle());
+    EXPECT_EQ(support::ownerOf(*b), c.get());
     b->hide();
     c->hide();
     b->showModal();
-    EXPECT_EQ(ownerOf(*b), nullptr) << "no window on screen";
+    EXPECT_EQ(support::ownerOf(*b), nullptr) << "no window on screen";
     EXPECT_EQ(b->window()->windowType(), Qt::Window);
     EXPECT_EQ(b->window()->geometry(), placeOf(*b));
     EXPECT_EQ(b->window()->windowTitle(), QStringLiteral("B"));

@@ -16,6 +16,7 @@
 
 #include "forms/control.h"
 #include "forms/form.h"
+#include "forms/form_window.h"
 #include "forms/h_scroll_bar.h"
 #include "forms/program_launcher.h"
 #include "forms/runtime.h"
@@ -265,6 +266,18 @@ QStringList visibleWindowNames(const forms::Runtime& runtime) {
 QString activeWindowName(const forms::Runtime& runtime) {
     const forms::Form* active = runtime.activeForm();
     return active != nullptr ? active->name() : QString();
+}
+
+forms::Form* ownerOf(const forms::Form& window) {
+    const QWindow* handle = window.isLoaded() ? window.window()->windowHandle() : nullptr;
+    const QWindow* owner = handle != nullptr ? handle->transientParent() : nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* candidate = qobject_cast<forms::FormWindow*>(widget);
+        if (owner != nullptr && candidate != nullptr && candidate->windowHandle() == owner) {
+            return candidate->form();
+        }
+    }
+    return nullptr;
 }
 
 QString focusedControlName(const forms::Form& form) {

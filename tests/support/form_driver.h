@@ -78,6 +78,10 @@ QStringList visibleWindowNames(const forms::Runtime& runtime);
 // The name of the runtime's active window, or "" when none is.
 QString activeWindowName(const forms::Runtime& runtime);
 
+// The window of the program that the window is a dialog of (its native window is transient for
+// that one's), or nullptr for a window of its own.
+forms::Form* ownerOf(const forms::Form& window);
+
 // The name of the window's control that has the keyboard focus, or "" when none has it.
 QString focusedControlName(const forms::Form& form);
 // Presses Tab (or Shift+Tab) where the focus is, as a person moves through a window; false
