@@ -268,6 +268,7 @@ void Form::raiseActivate() {
         window_->raise();
     }
     window_->activateWindow();
+    runtime_->showFocusMarksAfterKey(*window_);
     if (acceptsEvents()) {
         Form_Activate();
     }

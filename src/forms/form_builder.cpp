@@ -81,9 +81,10 @@ QHash<QString, Control*> FormBuilder::build(Form& form, const FormDef& definitio
 
 void FormBuilder::setUpWindow(const FormDef& definition, FormWindow& window) {
     if (definition.style == WindowStyle::Borderless) {
-        // A window without a title bar is never seen by caption: as a splash screen it gets no
-        // entry in a taskbar or window list.
-        window.setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+        // An ordinary window without frame: window managers refuse their close key to a splash
+        // screen's type, and a keyboard user could never get past it. Shown over the window that
+        // opens it, it is that window's dialog and gets no taskbar entry.
+        window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     } else {
         window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint);

@@ -18,18 +18,27 @@ Form* FormWindow::form() const {
 
 void FormWindow::setOwner(const QWidget* owner) {
     // X11 names an owner only for a dialog's window type (WM_TRANSIENT_FOR); Windows takes any
-    // window's. A splash screen takes an owner as it is.
-    if (windowType() != Qt::SplashScreen) {
-        const Qt::WindowType type = owner != nullptr ? Qt::Dialog : Qt::Window;
-        if (windowType() != type) {
-            // A new type makes a new native window, which Qt would place by its frame.
-            const QRect clientArea = geometry();
-            setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | type);
-            setGeometry(clientArea);
-        }
+    // window's.
+    const Qt::WindowType type = owner != nullptr ? Qt::Dialog : Qt::Window;
+    if (windowType() != type) {
+        // A new type makes a new native window, which Qt would place by its frame.
+        const QRect clientArea = geometry();
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | type);
+        setGeometry(clientArea);
     }
     winId(); // the native window, which carries the owner
     windowHandle()->setTransientParent(owner != nullptr ? owner->windowHandle() : nullptr);
+}
+
+void FormWindow::setVisible(bool visible) {
+    // A window manager may hand a window that is hidden back at its frame's corner, and the
+    // window would come back higher by its title bar at each showing.
+    if (!visible && isVisible()) {
+        placeWhenHidden_ = geometry().topLeft();
+    } else if (visible && !isVisible() && placeWhenHidden_) {
+        setGeometry(QRect(*placeWhenHidden_, size()));
+    }
+    QWidget::setVisible(visible);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

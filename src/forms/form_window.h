@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
@@ -22,6 +25,8 @@ public:
     // system keeps a dialog above its owner, minimises and restores the two together and gives
     // it no taskbar entry. Place, size, caption and border stay as they are.
     void setOwner(const QWidget* owner);
+    // Hidden and shown again, the window's client area stands where it stood.
+    void setVisible(bool visible) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -30,6 +35,7 @@ protected:
 
 private:
     QPointer<Form> form_;
+    std::optional<QPoint> placeWhenHidden_;
     bool pressedOnSurface_ = false;
 };
 

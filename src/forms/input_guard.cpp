@@ -49,6 +49,18 @@ bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
     if (!isInputEvent(event->type()) || !watched->isWidgetType()) {
         return false;
     }
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        lastInputByKey_ = true;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+        lastInputByKey_ = false;
+        break;
+    default:
+        break;
+    }
     return !runtime_->acceptsInput(static_cast<QWidget*>(watched));
 }
 

@@ -108,6 +108,7 @@ QMessageBox* Runtime::messageBox(const QString& text, const QString& title) {
     std::erase_if(messageBoxes_, [](const QPointer<QMessageBox>& b) { return b.isNull(); });
     messageBoxes_.emplace_back(box);
     box->show();
+    showFocusMarksAfterKey(*box);
     return box;
 }
 
@@ -134,6 +135,17 @@ bool Runtime::acceptsInput(const QWidget* target) const {
     }
     const Form* top = topModalForm();
     return top == nullptr || top == window->form();
+}
+
+bool Runtime::lastInputByKey() const {
+    return guard_->lastInputByKey();
+}
+
+void Runtime::showFocusMarksAfterKey(QWidget& window) const {
+    if (lastInputByKey() && !window.testAttribute(Qt::WA_KeyboardFocusChange)) {
+        window.setAttribute(Qt::WA_KeyboardFocusChange);
+        window.update();
+    }
 }
 
 void Runtime::openLevel(Form* window, std::function<void()> continuation) {

@@ -51,6 +51,11 @@ public:
 
     // Whether a window of the program may take input now (modal levels, message boxes).
     bool acceptsInput(const QWidget* target) const;
+    // Whether the user's last input was a key press rather than the mouse.
+    bool lastInputByKey() const;
+    // Shows the focus marks of a window that a key opened or activated, as a window shows them
+    // once the keyboard moved its focus; after the mouse they stay as they are.
+    void showFocusMarksAfterKey(QWidget& window) const;
 
 Q_SIGNALS:
     void ended();

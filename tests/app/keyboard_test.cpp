@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QMessageBox>
 
 #include "dialogs/color_picker.h"
+#include "dialogs/form11.h"
 #include "dialogs/url_constructor.h"
 #include "forms/control.h"
 #include "forms/option_button.h"
@@ -15,6 +18,7 @@
 #include "forms/text_box.h"
 #include "save/htmlsave.h"
 #include "support/form_driver.h"
+#include "tour/form12.h"
 #include "wizard/wizard_run.h"
 
 namespace {
@@ -198,6 +202,92 @@ TEST(KeyboardTest, TabIntoAGroupOfOptionsLandsOnItsChosenOption) {
             ASSERT_TRUE(run.next(step));
         }
     }
+}
+
+// How a window looks, its focus marks included.
+QImage look(QWidget* window) {
+    return window->grab().toImage();
+}
+
+struct OpenedByKey {
+    const char* what;
+    std::function<bool(WizardRun&)> open; // with a key, as a person at the keyboard does
+    std::function<QWidget*(WizardRun&)> window;
+};
+
+bool openNoticeByKey(WizardRun& run) {
+    return run.startAndCloseSplash() &&
+           support::pressKey(run.app.window<wizard::Form1>(), QStringLiteral("Command3"),
+                             Qt::Key_Return) &&
+           run.app.window<tour::Form12>().isActive();
+}
+
+const std::vector<OpenedByKey> openedByKey = {
+    {"the notice, by Enter on How To Register", &openNoticeByKey,
+     [](WizardRun& r) { return r.app.window<tour::Form12>().window(); }},
+    {"the welcome window, active again by Enter on the notice's Done",
+     [](WizardRun& r) {
+         return openNoticeByKey(r) &&
+                support::pressKey(r.app.window<tour::Form12>(), QStringLiteral("Command1"),
+                                  Qt::Key_Return) &&
+                r.app.window<wizard::Form1>().isActive();
+     },
+     [](WizardRun& r) { return r.app.window<wizard::Form1>().window(); }},
+    {"step 2, by Enter on Next>> of step 1",
+     [](WizardRun& r) {
+         return r.enterWizard() &&
+                support::pressKey(r.step(1), WizardRun::forwardButton(), Qt::Key_Return) &&
+                r.step(2).isActive();
+     },
+     [](WizardRun& r) { return r.step(2).window(); }},
+    {"step 2 again, by Enter on <<Back of step 3",
+     [](WizardRun& r) {
+         return r.walkTo(3) &&
+                support::pressKey(r.step(3), WizardRun::backButton(3), Qt::Key_Return) &&
+                r.step(2).isActive();
+     },
+     [](WizardRun& r) { return r.step(2).window(); }},
+    {"a message box, by Enter on the importer's OK with no file chosen",
+     [](WizardRun& r) {
+         return r.walkTo(4) && support::click(r.step(4), QStringLiteral("Command3")) &&
+                support::pressKey(r.app.window<dialogs::Form11>(), QStringLiteral("Command1"),
+                                  Qt::Key_Return);
+     },
+     [](WizardRun&) -> QWidget* { return support::openMessageBox(); }},
+};
+
+// A window that a key opened or made active shows its focus mark at once: it looks the same
+// before and after Tab and Shift+Tab, which bring the focus back where it was.
+TEST(KeyboardTest, AWindowThatAKeyOpensShowsItsFocusMarkAtOnce) {
+    // A caret that blinks would make two looks of a box differ.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    for (const OpenedByKey& c : openedByKey) {
+        SCOPED_TRACE(c.what);
+        WizardRun run;
+        ASSERT_TRUE(c.open(run));
+        QWidget* window = c.window(run);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(support::waitFor([&] { return QApplication::activeWindow() == window; }));
+        EXPECT_TRUE(window->testAttribute(Qt::WA_KeyboardFocusChange));
+        QWidget* focus = QApplication::focusWidget();
+        const QImage before = look(window);
+        ASSERT_TRUE(support::pressTab());
+        ASSERT_TRUE(support::pressTab(true));
+        ASSERT_EQ(QApplication::focusWidget(), focus) << "the focus is back where it was";
+        EXPECT_EQ(look(window), before);
+    }
+    QApplication::setCursorFlashTime(flashTime);
+}
+
+// After the mouse, the marks stay as they were: hidden until a key moves the focus.
+TEST(KeyboardTest, AWindowThatTheMouseOpensShowsNoFocusMarkYet) {
+    WizardRun run;
+    ASSERT_TRUE(run.startAndCloseSplash());
+    ASSERT_TRUE(support::click(run.app.window<wizard::Form1>(), QStringLiteral("Command3")));
+    ASSERT_TRUE(run.app.window<tour::Form12>().isActive());
+    EXPECT_FALSE(
+        run.app.window<tour::Form12>().window()->testAttribute(Qt::WA_KeyboardFocusChange));
 }
 
 } // namespace

@@ -228,7 +228,9 @@ TEST(TypedMembersTest, TouchingAControlOfAnUnloadedWindowLoadsIt) {
     EXPECT_EQ(window.loads, 2);
 }
 
-TEST(TypedMembersTest, BorderlessWindowHasNoTitleBar) {
+// A borderless window is an ordinary window without frame, not a splash screen, to which window
+// managers refuse their close key: the desktop's close key unloads it as a close box would.
+TEST(TypedMembersTest, BorderlessWindowHasNoTitleBarAndClosesByTheDesktopsCloseKey) {
     forms::Runtime runtime;
     support::RuntimeProbe probe(runtime);
     QStringList log;
@@ -237,8 +239,10 @@ TEST(TypedMembersTest, BorderlessWindowHasNoTitleBar) {
     LoggingForm splash(runtime, definition, log);
     splash.showModal();
     EXPECT_TRUE(splash.window()->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(splash.window()->windowType(), Qt::SplashScreen) << "no taskbar entry";
+    EXPECT_NE(splash.window()->windowType(), Qt::SplashScreen);
     EXPECT_EQ(splash.window()->size(), QSize(300, 200));
+    ASSERT_TRUE(support::pressCloseBox(splash));
+    EXPECT_FALSE(splash.isLoaded());
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPoint>
+#include <QTest>
 
 #include "app/wizard_app.h"
 #include "forms/form.h"
@@ -14,6 +16,14 @@
 #include "wizard_run.h"
 
 namespace {
+
+// A key pressed where the splash has the focus: on the window itself, as it has no control that
+// takes the focus.
+bool pressKeyOn(const forms::Form& splash, Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : splash.window(), key);
+    return true;
+}
 
 struct SplashClick {
     const char* where;
@@ -48,9 +58,16 @@ const std::vector<SplashClick> splashClicks = {
          return support::clickAt(s, QStringLiteral("Frame1"), {3, 100});
      },
      false},
+    // What Alt+F4 or the desktop's close key sends to any window, a borderless one too.
+    {"the desktop's close key", [](const forms::Form& s) { return support::pressCloseBox(s); },
+     true},
+    // The splash has no keys of its own.
+    {"Escape", [](const forms::Form& s) { return pressKeyOn(s, Qt::Key_Escape); }, false},
+    {"Enter", [](const forms::Form& s) { return pressKeyOn(s, Qt::Key_Return); }, false},
+    {"Space", [](const forms::Form& s) { return pressKeyOn(s, Qt::Key_Space); }, false},
 };
 
-TEST(SplashTest, ClosesOnItsPictureAndMarginButNotOnTheLabelOrTheFrameEdge) {
+TEST(SplashTest, ClosesOnItsPictureMarginAndCloseKeyButNotOnTheLabelTheFrameEdgeOrOtherKeys) {
     for (const SplashClick& c : splashClicks) {
         SCOPED_TRACE(c.where);
         WizardRun run;
