@@ -7,7 +7,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
-    xvfb openbox
+    xvfb openbox metacity xdotool x11-xkb-utils
     fonts-liberation fonts-dejavu-core
     binutils-mingw-w64-i686
     clang-format

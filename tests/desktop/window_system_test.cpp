@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPoint>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -15,6 +16,7 @@
 #include "dialogs/form11.h"
 #include "dialogs/local_file.h"
 #include "dialogs/url_constructor.h"
+#include "forms/definition.h"
 #include "forms/runtime.h"
 #include "support/form_driver.h"
 #include "wizard/wizard_run.h"
@@ -70,6 +72,33 @@ protected:
             }
         }
         return false;
+    }
+
+    // Where the window's client area stands once it is on screen.
+    QPoint placeOf(const forms::Form& form) const {
+        EXPECT_TRUE(support::waitFor([&] {
+            return form.isVisible() && form.window()->windowHandle()->isExposed() &&
+                   windows->wmState(idOf(form)) == WmState::Normal;
+        })) << "the window comes on screen";
+        return windows->clientPosition(idOf(form));
+    }
+
+    // The place that the window's definition gives its client area.
+    static QPoint tablePlaceOf(const forms::Form& form) {
+        return {forms::twipsToPixels(form.definition().left),
+                forms::twipsToPixels(form.definition().top)};
+    }
+
+    // Waits until the window manager has let the hidden window go, and gives the program the
+    // time to hear where it put it.
+    void waitUntilLetGo(const forms::Form& form) const {
+        const WId window = idOf(form);
+        EXPECT_TRUE(support::waitFor([&] { return windows->wmState(window) != WmState::Normal; }))
+            << "the window manager lets the window go";
+        const QPoint before = form.window()->geometry().topLeft();
+        // Under a window manager that leaves the window where it stood, nothing comes.
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return form.window()->geometry().topLeft() != before; }, StaysMs));
     }
 
     // How long a minimised window must stay so before the test goes on.
@@ -187,6 +216,32 @@ TEST_F(WindowSystemTest, MinimisedWindowComesBackWhenItsDialogCloses) {
             return windows->wmState(window) == WmState::Normal && !beneath.window()->isMinimized();
         })) << "it is on screen again";
         EXPECT_EQ(run.app.runtime().activeForm(), &beneath);
+    }
+}
+
+// A window hidden and shown again stands where it stood, also under a window manager that hands
+// a hidden window back at its frame's corner: a step window left and reached again, and the
+// colour picker, which is hidden by its OK and shown again at its next opening.
+TEST_F(WindowSystemTest, AWindowShownAgainStandsWhereItStood) {
+    if (!desktop::session().hasWindowManager()) {
+        GTEST_SKIP() << "no window manager: without one nothing moves a window";
+    }
+    ASSERT_TRUE(run.enterWizard());
+    forms::Form& step = run.step(1);
+    const QPoint stepPlace = placeOf(step);
+    EXPECT_EQ(stepPlace, tablePlaceOf(step));
+    auto& picker = run.app.window<dialogs::color_picker>();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        ASSERT_TRUE(run.next(1));
+        waitUntilLetGo(step);
+        ASSERT_TRUE(run.back(2));
+        EXPECT_EQ(placeOf(step), stepPlace) << "step 1";
+
+        ASSERT_TRUE(support::click(step, QStringLiteral("Command1")));
+        EXPECT_EQ(placeOf(picker), tablePlaceOf(picker)) << "the colour picker";
+        ASSERT_TRUE(support::click(picker, QStringLiteral("Command1")));
+        waitUntilLetGo(picker);
     }
 }
 

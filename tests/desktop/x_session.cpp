@@ -4,7 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <gtest/gtest.h>
+
 #include <QDeadlineTimer>
+#include <QProcessEnvironment>
+#include <QTest>
 #include <QThread>
 
 #include <xcb/xcb.h>
@@ -72,7 +76,8 @@ XSession::~XSession() {
     stop();
 }
 
-bool XSession::start() {
+bool XSession::start(const QString& windowManager) {
+    windowManagerName_ = windowManager;
     // -displayfd: the server takes a free display and writes its number to our pipe.
     server_.setProgram(QStringLiteral("Xvfb"));
     server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
@@ -102,7 +107,12 @@ bool XSession::start() {
 }
 
 bool XSession::startWindowManager() {
-    windowManager_.setProgram(QStringLiteral("openbox"));
+    // Neither needs a session: no session manager, no settings service, no accessibility bus.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    windowManager_.setProcessEnvironment(environment);
+    windowManager_.setProgram(windowManagerName_);
     windowManager_.setArguments({QStringLiteral("--sm-disable")});
     windowManager_.setStandardOutputFile(QProcess::nullDevice());
     windowManager_.setStandardErrorFile(QProcess::nullDevice());
@@ -175,6 +185,55 @@ void WindowSystem::minimise(WId window) const {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection_);
+}
+
+QPoint WindowSystem::clientPosition(WId window) const {
+    const xcb_translate_coordinates_cookie_t cookie = xcb_translate_coordinates(
+        connection_, static_cast<xcb_window_t>(window), rootOf(connection_), 0, 0);
+    xcb_translate_coordinates_reply_t* reply =
+        xcb_translate_coordinates_reply(connection_, cookie, nullptr);
+    const QPoint position = reply != nullptr ? QPoint(reply->dst_x, reply->dst_y) : QPoint();
+    std::free(reply);
+    return position;
+}
+
+namespace {
+
+// Runs a tool of the X server's, with a failure added when it is missing or fails. The program
+// goes on handling events meanwhile, as it does while a person types: Qt's compose input method
+// hands on a composed letter at once, ahead of the keys still waiting in the program's queue.
+bool runTool(const QString& program, const QStringList& arguments) {
+    QProcess tool;
+    tool.setProgram(program);
+    tool.setArguments(arguments);
+    tool.start();
+    const bool ran =
+        tool.waitForStarted(StartTimeoutMs) &&
+        QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, StartTimeoutMs) &&
+        tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    if (!ran) {
+        ADD_FAILURE() << qPrintable(program) << ' ' << qPrintable(arguments.join(u' ')) << ": "
+                      << qPrintable(tool.errorString()) << ' '
+                      << tool.readAllStandardError().toStdString();
+    }
+    return ran;
+}
+
+} // namespace
+
+bool pressKeys(const QStringList& keys) {
+    return runTool(
+        QStringLiteral("xdotool"),
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + keys);
+}
+
+KeyboardLayout::KeyboardLayout(const QString& layout)
+    : ok_(runTool(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layout})) {}
+
+KeyboardLayout::~KeyboardLayout() {
+    if (ok_) {
+        runTool(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us")});
+    }
 }
 
 } // namespace desktop

@@ -2,15 +2,18 @@
 
 #include <optional>
 
+#include <QPoint>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <qwindowdefs.h>
 
 struct xcb_connection_t;
 
 // Real windows for the tests that the offscreen platform cannot answer: an X server of the
 // test process's own (Xvfb on a display it picks itself, so parallel tests never meet) with a
-// window manager on it (openbox), and a look at what the window system records of a window.
+// window manager on it (openbox or metacity), a look at what the window system records of a
+// window, and keys typed as a keyboard types them.
 namespace desktop {
 
 class XSession final {
@@ -20,11 +23,13 @@ public:
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
-    // Starts the server and sets DISPLAY to it, then the window manager. False, with the reason
-    // in failure(), when there is no server; a missing window manager leaves the server up.
-    bool start();
+    // Starts the server and sets DISPLAY to it, then the window manager, a program on PATH
+    // ("openbox", "metacity"). False, with the reason in failure(), when there is no server; a
+    // missing window manager leaves the server up.
+    bool start(const QString& windowManager);
     bool running() const { return server_.state() == QProcess::Running; }
     bool hasWindowManager() const { return windowManager_.state() == QProcess::Running; }
+    const QString& windowManager() const { return windowManagerName_; }
     const QString& failure() const { return failure_; }
 
 private:
@@ -33,6 +38,7 @@ private:
 
     QProcess server_;
     QProcess windowManager_;
+    QString windowManagerName_;
     QString failure_;
 };
 
@@ -59,11 +65,33 @@ public:
     std::optional<WId> activeWindow() const;
     // Asks the window manager to minimise the window (WM_CHANGE_STATE), as a taskbar does.
     void minimise(WId window) const;
+    // Where the window's client area stands on the screen.
+    QPoint clientPosition(WId window) const;
 
 private:
     unsigned atom(const char* name) const;
 
     xcb_connection_t* connection_;
+};
+
+// Presses keys on the server's keyboard, one after another, as xdotool names them ("alt+F4",
+// "Tab", "dead_acute"): they go to the window that has the focus. False, with a failure added,
+// when xdotool is missing or fails.
+bool pressKeys(const QStringList& keys);
+
+// Gives the server's keyboard a layout ("es", "us") for as long as the object lives, then the
+// layout it had. ok() is false when setxkbmap is missing or refuses the layout.
+class KeyboardLayout final {
+public:
+    explicit KeyboardLayout(const QString& layout);
+    ~KeyboardLayout();
+    KeyboardLayout(const KeyboardLayout&) = delete;
+    KeyboardLayout& operator=(const KeyboardLayout&) = delete;
+
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
 };
 
 } // namespace desktop
