@@ -117,7 +117,7 @@ struct ControlDef {
 };
 
 // FixedSingle: a fixed frame with a title bar and a close box. Borderless: neither frame nor
-// title bar, shown as a splash screen (no taskbar entry).
+// title bar; the desktop's close key still closes it.
 enum class WindowStyle { FixedSingle, Borderless };
 
 // Fields after the geometry have defaults, so a definition may leave them out.
