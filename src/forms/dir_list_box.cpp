@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QStyledItemDelegate>
 
+#include "forms/choice_list_view.h"
 #include "forms/start_directory.h"
 
 namespace forms {
@@ -74,10 +75,9 @@ QString entryName(const QString& cleanPath) {
 } // namespace
 
 DirListBox::DirListBox(Form& form, const ControlDef& definition, QWidget* parent)
-    : Control(form, definition, new QListWidget(parent), Color::system(Color::Role::Window),
+    : Control(form, definition, new ChoiceListView(parent), Color::system(Color::Role::Window),
               Color::system(Color::Role::WindowText)) {
     QListWidget* v = view();
-    v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->setItemDelegate(new TreeIndentDelegate(v));
     v->setUniformItemSizes(true);
     v->installEventFilter(this);

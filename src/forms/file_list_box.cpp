@@ -5,10 +5,10 @@
 #include <utility>
 
 #include <QDir>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 
+#include "forms/choice_list_view.h"
 #include "forms/start_directory.h"
 
 namespace forms {
@@ -34,26 +34,18 @@ QRegularExpression maskExpression(const QString& mask) {
                                   QRegularExpression::DotMatchesEverythingOption);
 }
 
-// The list view as a file list behaves:
-// - it tells whether the user is moving through it with the keys right now;
+// The list view as a file list behaves, beyond choosing with the keys:
 // - a click on the blank part below the entries gives the list the focus and keeps the
 //   selection as it is (Qt's view would clear it);
 // - every double click of the left button inside it is the list's double click, on an entry
 //   or not, after the click that its first press made.
-class FileListView final : public QListWidget {
+class FileListView final : public ChoiceListView {
 public:
-    using QListWidget::QListWidget;
+    using ChoiceListView::ChoiceListView;
 
-    bool keying() const { return keying_; }
     std::function<void()> onDoubleClick;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        keying_ = true;
-        QListWidget::keyPressEvent(event);
-        keying_ = false;
-    }
-
     // A press on the blank part is the view's no more until its release, so that neither a drag
     // nor the release after it chooses a file.
     void mousePressEvent(QMouseEvent* event) override {
@@ -61,31 +53,30 @@ protected:
         if (pressedBlank_) {
             setFocus(Qt::MouseFocusReason);
         } else {
-            QListWidget::mousePressEvent(event);
+            ChoiceListView::mousePressEvent(event);
         }
     }
 
     void mouseMoveEvent(QMouseEvent* event) override {
         if (!pressedBlank_) {
-            QListWidget::mouseMoveEvent(event);
+            ChoiceListView::mouseMoveEvent(event);
         }
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (!std::exchange(pressedBlank_, false)) {
-            QListWidget::mouseReleaseEvent(event);
+            ChoiceListView::mouseReleaseEvent(event);
         }
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override {
-        QListWidget::mouseDoubleClickEvent(event);
+        ChoiceListView::mouseDoubleClickEvent(event);
         if (event->button() == Qt::LeftButton && onDoubleClick) {
             onDoubleClick();
         }
     }
 
 private:
-    bool keying_ = false;
     bool pressedBlank_ = false;
 };
 
@@ -96,17 +87,12 @@ FileListBox::FileListBox(Form& form, const ControlDef& definition, QWidget* pare
               Color::system(Color::Role::WindowText))
     , path_(QDir::toNativeSeparators(startDirectory()))
     , pattern_(definition.settings.pattern.isEmpty() ? AllFiles : definition.settings.pattern) {
-    QListWidget* v = view();
-    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* v = static_cast<FileListView*>(view());
     v->setUniformItemSizes(true);
     connect(v, &QListWidget::itemClicked, this, &FileListBox::raiseClick);
-    connect(v, &QListWidget::currentRowChanged, this, [this](int row) {
-        // Moving through the list with the keys chooses files as clicks do.
-        if (static_cast<const FileListView*>(view())->keying() && row >= 0) {
-            raiseClick();
-        }
-    });
-    static_cast<FileListView*>(v)->onDoubleClick = [this] {
+    // Moving through the list with the keys chooses files as clicks do.
+    connect(v, &ChoiceListView::entryReachedByKey, this, &FileListBox::raiseClick);
+    v->onDoubleClick = [this] {
         if (mayRaise()) {
             Q_EMIT DblClick();
         }

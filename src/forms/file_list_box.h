@@ -13,7 +13,10 @@ namespace forms {
 // - Pattern: wildcard masks separated by ";" ("*" any run of characters, "?" any one), matched
 //   without regard to case; "*.*" matches every name, as it does on Windows.
 // - Click each time the user chooses a file, by a click or by moving through the list with the
-//   keys. A click on the blank part below the files chooses nothing and keeps the selection.
+//   keys: Up, Down, Home, End, Page Up and Page Down choose the file they land on, even one that
+//   was current already, and typed letters the file they find. Landing on the chosen file raises
+//   Click again, as a second click on it does; an empty list raises nothing. A click on the
+//   blank part below the files chooses nothing and keeps the selection.
 // - DblClick on every double click inside the list, on a file (after that file's Click) or on
 //   the blank part, in an empty list too.
 // - A new path or pattern re-reads the list with no file selected; Refresh() re-reads it and

@@ -8,6 +8,7 @@ namespace forms {
 
 // A horizontal scroll bar. Change is raised after every change of the value (arrows, track,
 // keys, code, and once when a dragged thumb is released); Scroll while the thumb is dragged.
+// With the focus it shows the style's focus mark inside its thumb.
 class HScrollBar final : public Control {
     Q_OBJECT
 

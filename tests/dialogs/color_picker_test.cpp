@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -182,6 +183,30 @@ TEST_F(ColorPickerTest, CloseBoxLeavesThePickerOpenAndUnchanged) {
     ASSERT_TRUE(pressOk());
     EXPECT_EQ(wizard.ColorCode, QStringLiteral("#C0C000"));
     EXPECT_EQ(step.activations, 2);
+}
+
+// A bar that the focus reaches by Tab shows it with a steady mark, and once the focus has moved
+// on it looks as before; the arrow keys still step by one.
+TEST_F(ColorPickerTest, BarReachedByTabShowsItsFocusUntilTheFocusMovesOn) {
+    open();
+    QWidget* green = picker.HScroll2->widget();
+    const QImage unfocused = green->grab().toImage();
+    support::focusControl(*picker.HScroll1);
+    ASSERT_TRUE(support::pressTab());
+    ASSERT_EQ(support::focusedControlName(picker), QStringLiteral("HScroll2"));
+    const QImage focused = green->grab().toImage();
+    EXPECT_TRUE(focused != unfocused) << "the focused bar shows a mark";
+    EXPECT_TRUE(green->grab().toImage() == focused) << "the mark stays as it is";
+    support::saveShot(picker.window()->grab(), QStringLiteral("color_picker_focused_bar"));
+
+    ASSERT_TRUE(support::pressTab());
+    ASSERT_EQ(support::focusedControlName(picker), QStringLiteral("HScroll3"));
+    EXPECT_TRUE(green->grab().toImage() == unfocused) << "the bar looks as before";
+
+    ASSERT_TRUE(support::pressTab(true));
+    QTest::keyClick(green, Qt::Key_Right);
+    EXPECT_EQ(picker.HScroll2->value(), 193);
+    EXPECT_EQ(picker.Text2->text(), QStringLiteral("193"));
 }
 
 TEST_F(ColorPickerTest, HiddenPickerClosesWithTheProgram) {

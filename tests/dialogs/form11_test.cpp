@@ -219,6 +219,25 @@ TEST_F(Form11Test, EveryFileComesInLosslesslyAndCreatesNothing) {
     }
 }
 
+// Tab from the name box into the list of a folder with one text file: that file is current but not
+// chosen, and Down, which cannot move further, chooses it as a click does.
+TEST_F(Form11Test, DownInAListOfOneFileChoosesItAndOkImportsIt) {
+    const QString folder = diskPath(QStringLiteral("one"));
+    ASSERT_TRUE(QDir(diskPath()).mkdir(QStringLiteral("one")));
+    support::writeFile(QDir(folder).filePath(QStringLiteral("only.txt")), Notes);
+    open();
+    ASSERT_TRUE(importer.Dir1->setPath(folder));
+    support::focusControl(*importer.Text1);
+    ASSERT_TRUE(support::pressTab());
+    ASSERT_EQ(support::focusedControlName(importer), QStringLiteral("File1"));
+    ASSERT_TRUE(support::pressKey(importer, QStringLiteral("File1"), Qt::Key_Down));
+    EXPECT_EQ(importer.Text1->text(), QStringLiteral("only.txt"));
+    ASSERT_TRUE(pressOk());
+    expectImported(QString::fromLatin1(Notes));
+    EXPECT_EQ(wizard.FilePath,
+              state::composeFilePath(folder, QStringLiteral("only.txt"), state::nativePathStyle()));
+}
+
 TEST_F(Form11Test, DoubleClickImportsAtOnce) {
     open();
     ASSERT_TRUE(support::clickListItem(importer, QStringLiteral("File1"),

@@ -1,11 +1,13 @@
 #include <array>
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QSet>
 #include <QTemporaryDir>
@@ -77,6 +79,13 @@ protected:
                          [this] { events.append(QStringLiteral("DblClick")); });
         QObject::connect(Dir1, &forms::DirListBox::Change, window.get(),
                          [this] { events.append(QStringLiteral("Change ") + Dir1->path()); });
+    }
+
+    // Moves the focus into the file list by the keyboard: Tab from the last control.
+    bool tabIntoFileList() {
+        support::focusControl(*Drive1);
+        return support::pressTab() &&
+               support::focusedControlName(*window) == QStringLiteral("File1");
     }
 
     QString treePath() const { return QDir::toNativeSeparators(QDir::cleanPath(tree.path())); }
@@ -165,6 +174,33 @@ TEST_F(FileListsTest, DirectoryEntryOpensOnDoubleClickOrEnterAndOnlyMarksOnSingl
     }
 }
 
+// The keys that move through the directory list mark the entry they land on as a click does,
+// also the open directory after its mark was taken away (Ctrl+Space), and open nothing.
+TEST_F(FileListsTest, MovingKeysMarkTheDirectoryTheyLandOnAndOpenNothing) {
+    ASSERT_TRUE(Dir1->setPath(inTree(QStringLiteral("alpha"))));
+    const int open = Dir1->listIndex();
+    ASSERT_EQ(open, Dir1->listCount() - 1) << "alpha has no subdirectories";
+    const std::array cases = {
+        std::pair{Qt::Key_Up, open - 1}, std::pair{Qt::Key_Down, open},
+        std::pair{Qt::Key_Home, 0},      std::pair{Qt::Key_End, open},
+        std::pair{Qt::Key_PageUp, 0},    std::pair{Qt::Key_PageDown, open},
+    };
+    auto* view = static_cast<QListWidget*>(Dir1->widget());
+    for (const auto& [key, marked] : cases) {
+        SCOPED_TRACE(QTest::toString(QKeySequence(key)));
+        ASSERT_TRUE(Dir1->setPath(inTree(QStringLiteral("alpha"))));
+        ASSERT_TRUE(
+            support::pressKey(*window, QStringLiteral("Dir1"), Qt::Key_Space, Qt::ControlModifier));
+        ASSERT_TRUE(view->selectedItems().isEmpty());
+        events.clear();
+        QTest::keyClick(view, key);
+        EXPECT_EQ(Dir1->listIndex(), marked);
+        EXPECT_EQ(view->selectedItems(), QList<QListWidgetItem*>{view->item(marked)});
+        EXPECT_EQ(Dir1->path(), inTree(QStringLiteral("alpha")));
+        EXPECT_TRUE(events.isEmpty()) << qPrintable(events.join(u','));
+    }
+}
+
 TEST_F(FileListsTest, DirectoryThatCannotBeReadLeavesTheListWhereItWas) {
     ASSERT_TRUE(Dir1->setPath(tree.path()));
     const QStringList before = Dir1->entries();
@@ -229,6 +265,75 @@ TEST_F(FileListsTest, ChoosingAFileByMouseOrKeysRaisesClickAndDoubleClickFollows
     EXPECT_EQ(events.last(), QStringLiteral("DblClick"));
     EXPECT_EQ(events.first(), QStringLiteral("Click b.htm"));
     EXPECT_EQ(File1->fileName(), QStringLiteral("b.htm"));
+}
+
+// The keys that move through a file list choose the file they land on, with a click's Click,
+// also the first file, which Qt makes current but leaves unchosen when the focus comes by Tab.
+TEST_F(FileListsTest, MovingKeysChooseTheFileTheyLandOnAndRaiseClick) {
+    struct KeyCase {
+        Qt::Key key;
+        const char* oneFile;
+        const char* severalFiles;
+    };
+    constexpr std::array cases = {
+        KeyCase{Qt::Key_Up, "inner.htm", "A.HTM"},
+        KeyCase{Qt::Key_Down, "inner.htm", "b.htm"},
+        KeyCase{Qt::Key_Home, "inner.htm", "A.HTM"},
+        KeyCase{Qt::Key_End, "inner.htm", "c.txt"},
+        KeyCase{Qt::Key_PageUp, "inner.htm", "A.HTM"},
+        KeyCase{Qt::Key_PageDown, "inner.htm", "c.txt"},
+    };
+    File1->setPattern(QStringLiteral("*.*"));
+    for (const KeyCase& c : cases) {
+        for (const auto& [directory, chosen] : {std::pair{inTree(QStringLiteral("sub")), c.oneFile},
+                                                std::pair{treePath(), c.severalFiles}}) {
+            SCOPED_TRACE(QTest::toString(QKeySequence(c.key)));
+            SCOPED_TRACE(qPrintable(directory));
+            File1->setPath(directory);
+            ASSERT_TRUE(tabIntoFileList());
+            events.clear();
+            QTest::keyClick(File1->widget(), c.key);
+            EXPECT_EQ(events, QStringList{QStringLiteral("Click ") + QLatin1String(chosen)});
+            EXPECT_EQ(File1->fileName(), QLatin1String(chosen));
+        }
+    }
+}
+
+// A click on the chosen file raises Click again, and so does a key that lands on it.
+TEST_F(FileListsTest, MovingKeyThatLandsOnTheChosenFileRaisesClickAgainAsAClickDoes) {
+    File1->setPath(tree.path());
+    ASSERT_TRUE(support::clickListItem(*window, QStringLiteral("File1"), QStringLiteral("A.HTM")));
+    ASSERT_TRUE(support::clickListItem(*window, QStringLiteral("File1"), QStringLiteral("A.HTM")));
+    EXPECT_EQ(events, QStringList(2, QStringLiteral("Click A.HTM")));
+    events.clear();
+    QTest::keyClick(File1->widget(), Qt::Key_Up);
+    QTest::keyClick(File1->widget(), Qt::Key_Home);
+    EXPECT_EQ(events, QStringList(2, QStringLiteral("Click A.HTM")));
+}
+
+TEST_F(FileListsTest, MovingKeysInAnEmptyFileListRaiseNothing) {
+    File1->setPath(inTree(QStringLiteral("alpha")));
+    ASSERT_EQ(File1->listCount(), 0);
+    ASSERT_TRUE(tabIntoFileList());
+    for (const Qt::Key key :
+         {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown}) {
+        QTest::keyClick(File1->widget(), key);
+    }
+    EXPECT_TRUE(events.isEmpty()) << qPrintable(events.join(u','));
+    EXPECT_EQ(File1->listIndex(), -1);
+}
+
+// Other keys keep what Qt's list does with them: typed letters choose the file they find, and
+// Ctrl with an arrow chooses the file it moves to but nothing where it cannot move.
+TEST_F(FileListsTest, TypedLettersAndCtrlArrowsChooseOnlyWhereTheyMove) {
+    File1->setPath(tree.path());
+    ASSERT_TRUE(tabIntoFileList());
+    QTest::keyClick(File1->widget(), Qt::Key_B);
+    QTest::keyClick(File1->widget(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(events, (QStringList{QStringLiteral("Click b.htm"), QStringLiteral("Click A.HTM")}));
+    events.clear();
+    QTest::keyClick(File1->widget(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_TRUE(events.isEmpty()) << qPrintable(events.join(u','));
 }
 
 TEST_F(FileListsTest, DoubleClickOnTheBlankPartIsTheListsDoubleClickAndKeepsTheSelection) {

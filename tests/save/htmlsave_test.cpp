@@ -98,6 +98,20 @@ TEST_F(HtmlsaveTest, DoubleClickOnAListedFileSavesOverIt) {
     EXPECT_EQ(support::contentOf(diskPath(QStringLiteral("a.htm"))), "a");
 }
 
+// Tab from the name box into the list of one page: Down, which cannot move further, chooses it as a
+// click does.
+TEST_F(HtmlsaveTest, DownInAListOfOnePageChoosesItAndSaveNowSavesOverIt) {
+    support::writeFile(diskPath(QStringLiteral("old.htm")), "an old page");
+    openDirectory(diskPath());
+    support::focusControl(*save.Text1);
+    ASSERT_TRUE(support::pressTab());
+    ASSERT_EQ(support::focusedControlName(save), QStringLiteral("File1"));
+    ASSERT_TRUE(support::pressKey(save, QStringLiteral("File1"), Qt::Key_Down));
+    EXPECT_EQ(save.Text1->text(), QStringLiteral("old.htm"));
+    ASSERT_TRUE(pressSaveNow());
+    expectSavedAndHandedOver(diskPath(QStringLiteral("old.htm")));
+}
+
 TEST_F(HtmlsaveTest, DoubleClickOnTheBlankPartWithNoFileChosenSavesAsSaveNow) {
     support::writeFile(diskPath(QStringLiteral("a.htm")), "a");
     openDirectory(diskPath());
