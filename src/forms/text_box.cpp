@@ -7,8 +7,10 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -64,7 +66,6 @@ bool isMouseOrDropEdit(const QEvent& event) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-    case QEvent::InputMethod:
         return true;
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonPress:
@@ -89,6 +90,47 @@ QChar printableCharacter(const QKeyEvent& event) {
 bool withAlt(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier);
+}
+
+// How many characters of the text from `at` make one character as a key types it: a surrogate
+// pair, and a CR LF, which Enter types, are one.
+qsizetype characterLength(QStringView text, qsizetype at) {
+    const QStringView rest = text.sliced(at);
+    if (rest.startsWith(u"\r\n") ||
+        (rest.size() > 1 && rest[0].isHighSurrogate() && rest[1].isLowSurrogate())) {
+        return 2;
+    }
+    return 1;
+}
+
+bool isLineBreak(QStringView character) {
+    return character.startsWith(u'\r') || character.startsWith(u'\n');
+}
+
+char32_t codePoint(QStringView character) {
+    return character.size() == 2 && character[0].isHighSurrogate()
+               ? QChar::surrogateToUcs4(character[0], character[1])
+               : character[0].unicode();
+}
+
+// The key code that Qt reports for a key typing the character without an input method: Enter
+// for a line break, a digit's digit key, and otherwise the character's upper-case form, kept
+// as it is where that leaves Latin-1 (Qt::Key_Aacute for "\u00e1", Qt::Key_ydiaeresis).
+int keyTyping(QStringView character) {
+    if (isLineBreak(character)) {
+        return Qt::Key_Return;
+    }
+    const char32_t c = codePoint(character);
+    if (QChar::isDigit(c)) {
+        return Qt::Key_0 + QChar::digitValue(c);
+    }
+    const char32_t upper = QChar::toUpper(c);
+    return c < 0x100 && upper >= 0x100 ? int(c) : int(upper);
+}
+
+// The KeyPress code of the character: Enter's for a line break, else its code point.
+int keyPressCode(QStringView character) {
+    return isLineBreak(character) ? CarriageReturn : int(codePoint(character));
 }
 
 } // namespace
@@ -495,6 +537,91 @@ bool TextBox::handleKey(QKeyEvent& event) {
     return runClipboardKey(event);
 }
 
+// An input method's commit is typed character by character, each judged as a typed key is, with
+// the caret where the accepted ones before it left it; what the input method replaces around the
+// caret goes with the first accepted character. The event itself goes on with the preedit alone.
+bool TextBox::takeInputMethodText(QInputMethodEvent& event) {
+    const QString commit = event.commitString();
+    Replacement replacement{event.replacementStart(), event.replacementLength()};
+    for (qsizetype at = 0; at < commit.size();) {
+        const QStringView character = QStringView(commit).sliced(at, characterLength(commit, at));
+        at += character.size();
+        if (typeCommitted(character, replacement)) {
+            replacement = {};
+        }
+    }
+    // A replacement without a commit deletes, as input methods do to correct what they typed.
+    if (commit.isEmpty() && replacement.length > 0 && !locked_ &&
+        !replacementRefused(replacement, {})) {
+        QInputMethodEvent deletion;
+        deletion.setCommitString(QString(), replacement.start, replacement.length);
+        passToEditor(deletion);
+    }
+    event.setCommitString(QString());
+    return hidePreedit(event);
+}
+
+bool TextBox::typeCommitted(QStringView character, Replacement replacement) {
+    if (mayRaise()) {
+        Q_EMIT KeyDown(keyTyping(character), Qt::NoModifier);
+    }
+    if (mayRaise()) {
+        Q_EMIT KeyPress(keyPressCode(character));
+    }
+    // The handlers above may have locked the box: then this very character is refused.
+    if (locked_ || replacementRefused(replacement, character)) {
+        return false;
+    }
+    // The multi-line editor makes each CR and each LF a break: a break is typed as Enter types it.
+    const QString typed =
+        isMultiLine() && isLineBreak(character) ? QStringLiteral("\n") : character.toString();
+    QInputMethodEvent commit;
+    commit.setCommitString(typed, replacement.start, replacement.length);
+    passToEditor(commit);
+    return true;
+}
+
+// The removal check judges what an input method replaces in a one-line box as a deletion of
+// those characters of text(); a selection, which the editor removes first, is counted in.
+bool TextBox::replacementRefused(Replacement replacement, QStringView inserted) const {
+    if (!line_ || !removalCheck_ || replacement.length <= 0) {
+        return false;
+    }
+    QString text = line_->text();
+    const int start = selStart();
+    const int selected = selLength();
+    // The input method counts around the caret in the text without the selection.
+    const auto inText = [&](int position) {
+        position = std::clamp(position, 0, static_cast<int>(text.size()) - selected);
+        return position <= start ? position : position + selected;
+    };
+    const int from = inText(start + replacement.start);
+    const int to = inText(start + replacement.start + replacement.length);
+    const TextRange range = selected > 0
+                                ? TextRange{std::min(from, start), std::max(to, start + selected)}
+                                : TextRange{from, to};
+    const KeyRemoval removal{range, KeyRemoval::Kind::Deletion};
+    text.replace(range.start, range.end - range.start, inserted.data(), inserted.size());
+    return removalCheck_(removal, text);
+}
+
+// A preedit shows where typing would go without removing anything: not in a locked box, and not
+// over a selection, which the editor would take out for it. One shown before goes then.
+bool TextBox::hidePreedit(const QInputMethodEvent& event) {
+    if (event.preeditString().isEmpty() || (!locked_ && selLength() == 0)) {
+        return false;
+    }
+    QInputMethodEvent none;
+    passToEditor(none);
+    return true;
+}
+
+void TextBox::passToEditor(QInputMethodEvent& event) {
+    const bool passing = std::exchange(passingInputMethod_, true);
+    QCoreApplication::sendEvent(editor(), &event);
+    passingInputMethod_ = passing;
+}
+
 void TextBox::setRemovalCheck(RemovalCheck check) {
     removalCheck_ = std::move(check);
 }
@@ -569,6 +696,9 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress && watched == widget()) {
         return handleKey(*static_cast<QKeyEvent*>(event));
+    }
+    if (event->type() == QEvent::InputMethod && watched == widget() && !passingInputMethod_) {
+        return takeInputMethodText(*static_cast<QInputMethodEvent*>(event));
     }
     if (event->type() == QEvent::ContextMenu && widget()->isEnabled()) {
         showContextMenu(*static_cast<QContextMenuEvent*>(event));

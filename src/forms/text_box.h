@@ -8,6 +8,7 @@
 #include "forms/key_removal.h"
 
 class QContextMenuEvent;
+class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
@@ -19,6 +20,11 @@ namespace forms {
 //   caret at 0 before Change runs.
 // - KeyDown for every key, KeyPress for every key that gives a character (Backspace, Ctrl+V and
 //   Ctrl+X among them), both before the key acts: a handler that locks the box refuses that key.
+// - Text that an input method commits (a letter made with a dead key or Compose) is typed as keys
+//   type it: each character raises KeyDown with the key that types it (Qt::Key_Aacute for
+//   "\u00e1", no modifiers) and KeyPress with its code, then the lock decides for it. The
+//   preedit shown before a commit raises nothing and changes no text; a locked box and a
+//   selection show none.
 // - A locked box refuses every edit by the user while its caret moves and text can be selected
 //   and copied; text set by code still takes effect.
 // - A multi-line box keeps its text exactly: Enter types CR LF, and every character that code
@@ -54,7 +60,8 @@ public:
     // and Delete do (to a word's or the line's end, the whole line, cut, paste over a
     // selection) acts on a one-line box: the characters [start, end) of text() it would
     // remove, whatever the platform binds the key to, and the whole text that it would leave.
-    // Returning true refuses the key.
+    // Returning true refuses the key. What an input method replaces or deletes around the caret
+    // is asked as a deletion of those characters.
     using RemovalCheck = std::function<bool(const KeyRemoval& removal, const QString& textAfter)>;
     void setRemovalCheck(RemovalCheck check);
 
@@ -69,7 +76,19 @@ protected:
     QPalette::ColorRole foreRole() const override { return QPalette::Text; }
 
 private:
+    // What an input method's commit replaces around the caret: characters [caret + start,
+    // caret + start + length), counted in the text without the selection.
+    struct Replacement {
+        int start = 0;
+        int length = 0;
+    };
+
     bool handleKey(QKeyEvent& event);
+    bool takeInputMethodText(QInputMethodEvent& event);
+    bool typeCommitted(QStringView character, Replacement replacement);
+    bool replacementRefused(Replacement replacement, QStringView inserted) const;
+    bool hidePreedit(const QInputMethodEvent& event);
+    void passToEditor(QInputMethodEvent& event);
     bool editsText(const QKeyEvent& event) const;
     bool runClipboardKey(const QKeyEvent& event);
     bool removalRefused(const QKeyEvent& event) const;
@@ -107,6 +126,7 @@ private:
     int maxLength_ = 0;
     bool locked_ = false;
     bool settingText_ = false;
+    bool passingInputMethod_ = false; // an input method's event that the box has judged
 };
 
 } // namespace forms

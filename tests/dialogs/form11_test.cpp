@@ -361,6 +361,24 @@ TEST_F(Form11Test, NameBoxGuardRefusesEditsAtAndBehindTheExtension) {
     support::expectGuardCases(importer, *importer.Text1, cases);
 }
 
+// A letter made with a dead key comes from the input method and is judged as a typed one: with
+// no key-press moment, nothing is typed at the boundary either.
+TEST_F(Form11Test, LettersFromDeadKeysEditOnlyInFrontOfTheBoundary) {
+    open();
+    const QString notes = QStringLiteral("notes.txt");
+    const QString untitled = QStringLiteral("untitled.htm");
+    const auto deadKeys = support::Typing::DeadKeys;
+    const std::vector<support::GuardCase> cases = {
+        {notes, 4, 0, "\u00e9", {}, "note\u00e9s.txt", false, deadKeys},
+        {notes, 5, 0, "\u00e9", {}, notes, true, deadKeys},
+        {notes, 9, 0, "\u00e9", {}, notes, true, deadKeys},
+        {untitled, 8, 0, "\u00e9", {}, untitled, true, deadKeys},
+        {untitled, 12, 0, "\u00e9", {}, untitled, true, deadKeys},
+        {notes, 0, 9, "\u00e9", {}, "\u00e9", false, deadKeys},
+    };
+    support::expectGuardCases(importer, *importer.Text1, cases);
+}
+
 TEST_F(Form11Test, ChoosingAFileUnlocksTheNameBoxAgain) {
     open();
     importer.Text1->setText(QStringLiteral(".htm"));

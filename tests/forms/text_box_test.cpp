@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -24,16 +25,17 @@ class KeyWindow final : public forms::Form {
 public:
     enum class LockIn { Nowhere, KeyDown, KeyPress };
 
-    explicit KeyWindow(forms::Runtime& runtime)
-        : forms::Form(runtime, definition()) {}
+    explicit KeyWindow(forms::Runtime& runtime, bool multiLine = false)
+        : forms::Form(runtime, definition(multiLine)) {}
 
     QStringList events;
+    QList<int> keysDown;
     LockIn lockIn = LockIn::Nowhere;
 
     forms::Ref<forms::TextBox> Text1{this, "Text1"};
 
 private:
-    static forms::FormDef definition() {
+    static forms::FormDef definition(bool multiLine) {
         forms::FormDef form{
             QStringLiteral("KeyWindow"), QStringLiteral("Keys"), 600, 600, 4800, 1500,
             forms::msSansSerif(8)};
@@ -46,6 +48,10 @@ private:
                           4455,
                           315,
                           QStringLiteral("abc")}};
+        form.controls[0].settings.multiLine = multiLine;
+        if (multiLine) {
+            form.controls[0].settings.scrollBars = forms::ScrollBars::Vertical;
+        }
         return form;
     }
 
@@ -56,8 +62,9 @@ private:
     }
 
     void Text1_Change() { events.append(QStringLiteral("Change@%1").arg(Text1->selStart())); }
-    void Text1_KeyDown(int, Qt::KeyboardModifiers) {
+    void Text1_KeyDown(int key, Qt::KeyboardModifiers) {
         events.append(QStringLiteral("KeyDown"));
+        keysDown.append(key);
         if (lockIn == LockIn::KeyDown) {
             Text1->setLocked(true);
         }
@@ -79,6 +86,16 @@ protected:
     }
     bool press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         return support::pressKey(window, QStringLiteral("Text1"), key, modifiers);
+    }
+    bool commit(const QString& text, const QString& preedit = {}) {
+        return support::sendInputMethodText(window, QStringLiteral("Text1"), text, preedit);
+    }
+    void select(int start, int length, const QString& text = QStringLiteral("abc")) {
+        window.Text1->setText(text);
+        window.Text1->setSelStart(start);
+        window.Text1->setSelLength(length);
+        window.events.clear();
+        window.keysDown.clear();
     }
 
     forms::Runtime runtime;
@@ -314,6 +331,204 @@ TEST_F(TextBoxTest, LockedBoxOffersNoEditsInItsContextMenu) {
         menu->close();
         ASSERT_TRUE(support::waitFor([&] { return box->findChild<QMenu*>() == nullptr; }));
     }
+}
+
+// Where the editor draws its caret: behind a preedit that it shows.
+int caretX(const forms::TextBox& box) {
+    return box.widget()->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+}
+
+// A letter made with a dead key or Compose, or any text an input method commits, is typed as
+// keys type it: each character raises KeyDown with the key that types it and KeyPress with its
+// code, before it goes in.
+TEST_F(TextBoxTest, EachCharacterAnInputMethodCommitsRaisesTheEventsOfATypedKey) {
+    struct CommitCase {
+        const char* what;
+        int caret;
+        int selection;
+        QString committed;
+        QList<int> keys;
+        QStringList events;
+        QString text;
+    };
+    const std::vector<CommitCase> cases = {
+        {"acute a",
+         3,
+         0,
+         QStringLiteral("\u00e1"),
+         {Qt::Key_Aacute},
+         {"KeyDown", "KeyPress225", "Change@4"},
+         QStringLiteral("abc\u00e1")},
+        {"capital",
+         0,
+         0,
+         QStringLiteral("\u00c9"),
+         {Qt::Key_Eacute},
+         {"KeyDown", "KeyPress201", "Change@1"},
+         QStringLiteral("\u00c9abc")},
+        {"y with diaeresis keeps its own key",
+         3,
+         0,
+         QStringLiteral("\u00ff"),
+         {Qt::Key_ydiaeresis},
+         {"KeyDown", "KeyPress255", "Change@4"},
+         QStringLiteral("abc\u00ff")},
+        {"a digit of another script",
+         3,
+         0,
+         QStringLiteral("\u0663"),
+         {Qt::Key_3},
+         {"KeyDown", "KeyPress1635", "Change@4"},
+         QStringLiteral("abc\u0663")},
+        {"two, one after the other",
+         1,
+         0,
+         QStringLiteral("\u00f1\u00e9"),
+         {Qt::Key_Ntilde, Qt::Key_Eacute},
+         {"KeyDown", "KeyPress241", "Change@2", "KeyDown", "KeyPress233", "Change@3"},
+         QStringLiteral("a\u00f1\u00e9bc")},
+        {"a surrogate pair is one character",
+         3,
+         0,
+         QStringLiteral("\U0001F600"),
+         {0x1F600},
+         {"KeyDown", "KeyPress128512", "Change@5"},
+         QStringLiteral("abc\U0001F600")},
+        {"over a selection",
+         1,
+         1,
+         QStringLiteral("\u00fc"),
+         {Qt::Key_Udiaeresis},
+         {"KeyDown", "KeyPress252", "Change@2"},
+         QStringLiteral("a\u00fcc")},
+    };
+    for (const CommitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        select(c.caret, c.selection);
+        ASSERT_TRUE(commit(c.committed));
+        EXPECT_EQ(window.keysDown, c.keys);
+        EXPECT_EQ(window.events, c.events);
+        EXPECT_EQ(window.Text1->text(), c.text);
+    }
+}
+
+TEST_F(TextBoxTest, LockedBoxAndAHandlerThatLocksItRefuseACommittedCharacter) {
+    struct LockCase {
+        const char* what;
+        bool locked;
+        KeyWindow::LockIn lockIn;
+    };
+    const std::vector<LockCase> cases = {
+        {"locked box", true, KeyWindow::LockIn::Nowhere},
+        {"key down", false, KeyWindow::LockIn::KeyDown},
+        {"key press", false, KeyWindow::LockIn::KeyPress},
+    };
+    for (const LockCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.Text1->setLocked(false);
+        select(1, 1);
+        window.Text1->setLocked(c.locked);
+        window.lockIn = c.lockIn;
+        ASSERT_TRUE(commit(QStringLiteral("\u00e1")));
+        EXPECT_EQ(window.events, QStringList({"KeyDown", "KeyPress225"}));
+        EXPECT_EQ(window.Text1->text(), QStringLiteral("abc"));
+        EXPECT_EQ(window.Text1->selText(), QStringLiteral("b"));
+    }
+    window.lockIn = KeyWindow::LockIn::Nowhere;
+    window.Text1->setLocked(false);
+}
+
+// Each character is judged where the ones before it left the caret, and what the input method
+// replaces goes with the first character let in.
+TEST_F(TextBoxTest, EachCommittedCharacterIsJudgedOnItsOwn) {
+    // Locks the box for an "x" alone, as a window's guard decides for each key.
+    QObject::connect(window.Text1, &forms::TextBox::KeyPress, &window,
+                     [this](int keyAscii) { window.Text1->setLocked(keyAscii == 'x'); });
+    select(3, 0);
+    ASSERT_TRUE(commit(QStringLiteral("axb")));
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("abcab"));
+    EXPECT_EQ(window.events, QStringList({"KeyDown", "KeyPress97", "Change@4", "KeyDown",
+                                          "KeyPress120", "KeyDown", "KeyPress98", "Change@5"}));
+
+    // "x" refused, "\u00e9" replaces the "c" in front of the caret.
+    select(3, 0);
+    QInputMethodEvent replacing;
+    replacing.setCommitString(QStringLiteral("x\u00e9"), -1, 1);
+    QCoreApplication::sendEvent(window.Text1->widget(), &replacing);
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("ab\u00e9"));
+    EXPECT_EQ(window.events,
+              QStringList({"KeyDown", "KeyPress120", "KeyDown", "KeyPress233", "Change@3"}));
+}
+
+// Whether the editor shows a preedit: a caret set anew by code takes it away, and moves.
+bool showsPreedit(forms::TextBox& box) {
+    const int caret = caretX(box);
+    box.setSelStart(box.selStart());
+    return caretX(box) != caret;
+}
+
+// The preedit that an input method shows until it commits (a dead key's accent) is no typing: it
+// raises nothing and changes no text. It shows where a typed character would go without taking
+// anything out, so neither in a locked box nor over a selection, which stays; the commit takes
+// it away, also when the character is refused.
+TEST_F(TextBoxTest, PreeditRaisesNothingAndShowsOnlyWhereItRemovesNothing) {
+    struct PreeditCase {
+        const char* what;
+        bool locked;
+        KeyWindow::LockIn lockIn;
+        int selection;
+        bool shown;
+        QString text;
+    };
+    const std::vector<PreeditCase> cases = {
+        {"unlocked", false, KeyWindow::LockIn::Nowhere, 0, true, QStringLiteral("ab\u00e1c")},
+        {"over a selection", false, KeyWindow::LockIn::Nowhere, 1, false,
+         QStringLiteral("ab\u00e1")},
+        {"locked", true, KeyWindow::LockIn::Nowhere, 0, false, QStringLiteral("abc")},
+        {"locked by the commit", false, KeyWindow::LockIn::KeyPress, 0, true,
+         QStringLiteral("abc")},
+    };
+    for (const PreeditCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.Text1->setLocked(false);
+        select(2, c.selection);
+        window.Text1->setLocked(c.locked);
+        window.lockIn = c.lockIn;
+        const int caret = caretX(*window.Text1);
+        ASSERT_TRUE(commit({}, QStringLiteral("\u00b4")));
+        EXPECT_TRUE(window.events.isEmpty()) << qPrintable(window.events.join(u' '));
+        EXPECT_EQ(window.Text1->text(), QStringLiteral("abc"));
+        EXPECT_EQ(window.Text1->selLength(), c.selection);
+        EXPECT_EQ(caretX(*window.Text1) > caret, c.shown);
+        ASSERT_TRUE(commit(QStringLiteral("\u00e1")));
+        EXPECT_EQ(window.Text1->text(), c.text);
+        EXPECT_FALSE(showsPreedit(*window.Text1));
+    }
+    window.lockIn = KeyWindow::LockIn::Nowhere;
+    window.Text1->setLocked(false);
+}
+
+// In a multi-line box too; a line break committed is typed as Enter types it, CR LF.
+TEST(MultiLineTextBoxTest, CommittedCharactersAreJudgedAndABreakIsOneCrLf) {
+    forms::Runtime runtime;
+    support::RuntimeProbe probe{runtime};
+    KeyWindow window{runtime, true};
+    window.show();
+    const QString box = QStringLiteral("Text1");
+    window.Text1->setText(QStringLiteral("ab\r\ncd"));
+    window.Text1->setSelStart(6);
+    window.events.clear();
+    ASSERT_TRUE(support::sendInputMethodText(window, box, {}, QStringLiteral("\u00b4")));
+    EXPECT_TRUE(window.events.isEmpty());
+    ASSERT_TRUE(support::sendInputMethodText(window, box, QStringLiteral("\u00e9\r\nf")));
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("ab\r\ncd\u00e9\r\nf"));
+    EXPECT_EQ(window.keysDown, QList<int>({Qt::Key_Eacute, Qt::Key_Return, Qt::Key_F}));
+    EXPECT_EQ(window.events,
+              QStringList({"KeyDown", "KeyPress233", "Change@7", "KeyDown", "KeyPress13",
+                           "Change@9", "KeyDown", "KeyPress102", "Change@10"}));
+    window.Text1->setLocked(true);
+    ASSERT_TRUE(support::sendInputMethodText(window, box, QStringLiteral("\u00e1")));
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("ab\r\ncd\u00e9\r\nf"));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QTest>
 
@@ -40,6 +42,56 @@ TEST_F(NameBoxGuardTest, KeysEditOnlyInFrontOfTheExtension) {
         {".htm", 1, 0, "a", {}, ".htm", true},
     };
     support::expectGuardCases(save, *save.Text1, cases);
+}
+
+// A letter made with a dead key reaches the box from the input method, not as a key: it is
+// judged like a typed one, so a name is typed in front of the extension and never into it.
+TEST_F(NameBoxGuardTest, LettersFromDeadKeysEditOnlyInFrontOfTheExtension) {
+    const QString untitled = QStringLiteral("untitled.htm");
+    const auto deadKeys = support::Typing::DeadKeys;
+    const std::vector<support::GuardCase> cases = {
+        {".htm", 0, 0, "p\u00e1gina", {}, "p\u00e1gina.htm", true, deadKeys},
+        {untitled, 8, 0, "\u00e9", {}, "untitled\u00e9.htm", true, deadKeys},
+        {untitled, 12, 0, "\u00e9", {}, untitled, true, deadKeys},
+        {untitled, 9, 0, "\u00f1", {}, untitled, true, deadKeys},
+        {untitled, 9, 3, "\u00e9", {}, untitled, true, deadKeys},
+        {untitled, 0, 8, "\u00e9t\u00e9", {}, "\u00e9t\u00e9.htm", true, deadKeys},
+        {"README", 6, 0, "\u00e9", {}, "README\u00e9", false, deadKeys},
+    };
+    support::expectGuardCases(save, *save.Text1, cases);
+}
+
+// An input method may replace or delete characters around the caret as it corrects what it
+// typed: that is judged like a key's removal, so it never reaches into the extension.
+TEST_F(NameBoxGuardTest, InputMethodReplacementsNeverReachTheExtension) {
+    const QString untitled = QStringLiteral("untitled.htm");
+    struct ReplacementCase {
+        int caret;
+        QString committed;
+        int from; // from the caret
+        int length;
+        QString expected;
+    };
+    const std::vector<ReplacementCase> cases = {
+        {8, {}, -1, 1, QStringLiteral("untitle.htm")},
+        {8, {}, 0, 2, untitled},
+        {8, QStringLiteral("\u00e9"), -1, 1, QStringLiteral("untitle\u00e9.htm")},
+        {8, QStringLiteral("\u00e9"), 0, 1, untitled},
+        {5, QStringLiteral("\u00e9"), 0, 5, untitled},
+    };
+    for (const ReplacementCase& c : cases) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("\"%1\" at %2, replacing %3+%4")
+                                    .arg(c.committed)
+                                    .arg(c.caret)
+                                    .arg(c.from)
+                                    .arg(c.length)));
+        save.Text1->setText(untitled);
+        save.Text1->setSelStart(c.caret);
+        QInputMethodEvent event;
+        event.setCommitString(c.committed, c.from, c.length);
+        QCoreApplication::sendEvent(support::focusControl(*save.Text1), &event);
+        EXPECT_EQ(save.Text1->text(), c.expected);
+    }
 }
 
 // A character typed with AltGr (Ctrl+Alt on Windows: "@" is AltGr+Q on a German keyboard) or

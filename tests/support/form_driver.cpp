@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCharFormat>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -137,6 +139,37 @@ void typeText(QWidget* target, const QString& text) {
                                 Qt::NoModifier);
         }
     }
+}
+
+bool sendInputMethodText(const forms::Form& form, const QString& name, const QString& commit,
+                         const QString& preedit) {
+    if (!checkReachable(form, name)) {
+        return false;
+    }
+    QWidget* focused = focusControl(*form.control(name));
+    // Shown underlined, with its cursor at its end, as input methods show a preedit.
+    QTextCharFormat underlined;
+    underlined.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    const int length = static_cast<int>(preedit.size());
+    QInputMethodEvent event(preedit, {{QInputMethodEvent::TextFormat, 0, length, underlined},
+                                      {QInputMethodEvent::Cursor, length, 1, QVariant()}});
+    event.setCommitString(commit);
+    QCoreApplication::sendEvent(focused, &event);
+    return true;
+}
+
+bool typeWithDeadKeys(const forms::Form& form, const QString& name, const QString& text) {
+    for (const QChar character : text) {
+        const QString parts = character.decomposition();
+        const bool accented = character.decompositionTag() == QChar::Canonical && parts.size() > 1;
+        const bool typed = accented ? sendInputMethodText(form, name, {}, parts.mid(1)) &&
+                                          sendInputMethodText(form, name, character)
+                                    : typeText(form, name, character);
+        if (!typed) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool chooseListItem(const forms::Form& form, const QString& name, int index) {

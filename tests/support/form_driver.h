@@ -63,6 +63,15 @@ bool typeText(const forms::Form& form, const QString& name, const QString& text)
 // Types the text into the widget as it stands (no focus given), one key for each character, of
 // any script.
 void typeText(QWidget* target, const QString& text);
+// Gives the control the focus and sends it one event as the platform's input context sends it to
+// the focused editor: the text an input method commits (a letter made with a dead key or
+// Compose), the preedit it shows until then, or both.
+bool sendInputMethodText(const forms::Form& form, const QString& name, const QString& commit,
+                         const QString& preedit = {});
+// Gives the control the focus and types the text as a keyboard with dead keys does: a letter
+// with an accent comes from the input method, its accent shown as the preedit and then the
+// letter committed; any other character is typed by its key.
+bool typeWithDeadKeys(const forms::Form& form, const QString& name, const QString& text);
 // Gives the control the focus and presses one key.
 bool pressKey(const forms::Form& form, const QString& name, Qt::Key key,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);

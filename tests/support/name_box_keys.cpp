@@ -41,16 +41,21 @@ QString PlainLineEdit::afterKey(const QString& text, int start, int length, QKey
 void expectGuardCases(const forms::Form& window, forms::TextBox& box,
                       const std::vector<GuardCase>& cases) {
     for (const GuardCase& c : cases) {
-        SCOPED_TRACE(qPrintable(QStringLiteral("\"%1\" at %2+%3, %4")
-                                    .arg(c.text)
-                                    .arg(c.start)
-                                    .arg(c.length)
-                                    .arg(c.typed.isEmpty() ? QString::number(c.key) : c.typed)));
+        SCOPED_TRACE(
+            qPrintable(QStringLiteral("\"%1\" at %2+%3, %4%5")
+                           .arg(c.text)
+                           .arg(c.start)
+                           .arg(c.length)
+                           .arg(c.typed.isEmpty() ? QString::number(c.key) : c.typed,
+                                c.typing == Typing::DeadKeys ? QStringLiteral(" with dead keys")
+                                                             : QString())));
         select(box, c.text, c.start, c.length);
-        if (c.typed.isEmpty()) {
-            ASSERT_TRUE(pressKey(window, NameBox, c.key));
-        } else {
+        if (!c.typed.isEmpty() && c.typing == Typing::DeadKeys) {
+            ASSERT_TRUE(typeWithDeadKeys(window, NameBox, c.typed));
+        } else if (!c.typed.isEmpty()) {
             ASSERT_TRUE(typeText(window, NameBox, c.typed));
+        } else {
+            ASSERT_TRUE(pressKey(window, NameBox, c.key));
         }
         EXPECT_EQ(box.text(), c.expected);
         EXPECT_EQ(box.locked(), c.locked);

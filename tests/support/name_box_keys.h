@@ -24,6 +24,10 @@ public:
     QString afterKey(const QString& text, int start, int length, QKeyCombination key);
 };
 
+// How a case's text comes: by keys, or as a keyboard with dead keys types it, its accented
+// letters committed by the input method.
+enum class Typing { Keys, DeadKeys };
+
 // One key pressed in the name box: either a typed text or a key.
 struct GuardCase {
     QString text;
@@ -33,6 +37,7 @@ struct GuardCase {
     Qt::Key key = Qt::Key_unknown;
     QString expected = {};
     bool locked = false;
+    Typing typing = Typing::Keys;
 };
 
 // Sets each case's text and selection in `box` (the control "Text1" of `window`), types or

@@ -247,6 +247,21 @@ TEST(StepFourTest, TypingReachesThePreviewAndTheRecordWithEveryKey) {
     EXPECT_TRUE(preview.visible());
 }
 
+// A letter made with a dead key comes from the input method; the content box's handlers see it
+// as a typed one, and the preview and the record follow.
+TEST(StepFourTest, LetterFromADeadKeyReachesThePreviewAndTheRecord) {
+    WizardRun run;
+    ASSERT_TRUE(run.walkTo(4));
+    forms::Form& step = run.step(4);
+    ASSERT_TRUE(support::typeText(step, QStringLiteral("Text1"), QStringLiteral("Espa")));
+    ASSERT_TRUE(support::typeWithDeadKeys(step, QStringLiteral("Text1"), QStringLiteral("\u00f1")));
+    ASSERT_TRUE(support::typeText(step, QStringLiteral("Text1"), QStringLiteral("a")));
+    const QString typed = QStringLiteral("Espa\u00f1a");
+    EXPECT_EQ(requireControl<forms::TextBox>(step, "Text1").text(), typed);
+    EXPECT_EQ(requireControl<forms::TextBox>(step, "Text5").text(), typed);
+    EXPECT_EQ(run.app.state().ContentText, typed);
+}
+
 TEST(StepFourTest, AlignmentOptionsMoveThePreviewText) {
     struct Alignment {
         const char* option;
