@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -78,32 +79,54 @@ XSession::~XSession() {
 
 bool XSession::start(const QString& windowManager) {
     windowManagerName_ = windowManager;
-    // -displayfd: the server takes a free display and writes its number to our pipe.
+    // Each process tries displays from a place of its own. A server that finds its display taken
+    // ends at once; with -displayfd and no number of its own, a server would pick a free one
+    // itself, but servers starting together then unlink each other's sockets.
+    const qint64 first = 100 + QCoreApplication::applicationPid() % 800;
+    for (qint64 display = first; display < first + 40; ++display) {
+        if (startServer(QString::number(display))) {
+            qputenv("DISPLAY", ":" + QByteArray::number(display));
+            startWindowManager();
+            return true;
+        }
+        if (!failure_.isEmpty()) {
+            return false;
+        }
+    }
+    failure_ = QStringLiteral("Xvfb found no free display");
+    return false;
+}
+
+// Starts Xvfb on the display; false, with failure() empty, when the display is taken.
+bool XSession::startServer(const QString& display) {
+    // -displayfd: the server writes its display's number to our pipe once it takes clients.
+    // -noreset: a server resets as its last client leaves, refusing clients meanwhile, and the
+    // look for the window manager connects and leaves again and again.
     server_.setProgram(QStringLiteral("Xvfb"));
-    server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
-                          QStringLiteral("-screen"), QStringLiteral("0"),
+    server_.setArguments({QLatin1Char(':') + display, QStringLiteral("-displayfd"),
+                          QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                           QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp")});
+                          QStringLiteral("tcp"), QStringLiteral("-noreset")});
     server_.setStandardErrorFile(QProcess::nullDevice());
     server_.start();
     if (!server_.waitForStarted(StartTimeoutMs)) {
         failure_ = QStringLiteral("Xvfb cannot be started: ") + server_.errorString();
         return false;
     }
-    QByteArray display;
+    QByteArray written;
     const QDeadlineTimer deadline(StartTimeoutMs);
-    while (!display.endsWith('\n') && !deadline.hasExpired() && running()) {
+    while (!written.endsWith('\n') && !deadline.hasExpired() && running()) {
         server_.waitForReadyRead(100);
-        display += server_.readAllStandardOutput();
+        written += server_.readAllStandardOutput();
     }
-    if (!display.endsWith('\n')) {
-        failure_ = QStringLiteral("Xvfb named no display");
-        stop();
-        return false;
+    if (written.endsWith('\n')) {
+        return true;
     }
-    qputenv("DISPLAY", ":" + display.trimmed());
-    startWindowManager();
-    return true;
+    if (running()) {
+        failure_ = QStringLiteral("Xvfb did not start on display :") + display;
+    }
+    stop();
+    return false;
 }
 
 bool XSession::startWindowManager() {

@@ -11,9 +11,9 @@
 struct xcb_connection_t;
 
 // Real windows for the tests that the offscreen platform cannot answer: an X server of the
-// test process's own (Xvfb on a display it picks itself, so parallel tests never meet) with a
-// window manager on it (openbox or metacity), a look at what the window system records of a
-// window, and keys typed as a keyboard types them.
+// test process's own (Xvfb on a display that no other server holds, so parallel tests never
+// meet) with a window manager on it (openbox or metacity), a look at what the window system
+// records of a window, and keys typed as a keyboard types them.
 namespace desktop {
 
 class XSession final {
@@ -33,6 +33,7 @@ public:
     const QString& failure() const { return failure_; }
 
 private:
+    bool startServer(const QString& display);
     bool startWindowManager();
     void stop();
 
