@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -30,16 +32,21 @@ protected:
                          << desktop::session().windowManager().toStdString()
                          << "): its close key is what these tests press";
         }
+        windows = std::make_unique<desktop::WindowSystem>();
     }
 
-    // Waits until the window has the keyboard, so that the keys pressed next go to it.
-    static bool hasKeyboard(const forms::Form& form) {
-        return support::waitFor([&] {
+    // Waits until the window has the keyboard, as the program and the window manager see it,
+    // so that the keys pressed next go to it: the window manager's close key goes to the window
+    // that it made active.
+    bool hasKeyboard(const forms::Form& form) const {
+        return desktop::waitFor([&] {
             return form.isVisible() &&
-                   QGuiApplication::focusWindow() == form.window()->windowHandle();
+                   QGuiApplication::focusWindow() == form.window()->windowHandle() &&
+                   windows->activeWindow() == form.window()->winId();
         });
     }
 
+    std::unique_ptr<desktop::WindowSystem> windows;
     WizardRun run;
 };
 
@@ -52,14 +59,14 @@ TEST_F(DesktopKeyboardTest, AltF4ClosesTheSplashAndTheWelcomeWindowTakesTheKeys)
     ASSERT_TRUE(hasKeyboard(splash));
 
     ASSERT_TRUE(desktop::pressKeys({QStringLiteral("alt+F4")}));
-    ASSERT_TRUE(support::waitFor([&] { return !splash.isLoaded(); })) << "the splash closes";
+    ASSERT_TRUE(desktop::waitFor([&] { return !splash.isLoaded(); })) << "the splash closes";
     EXPECT_EQ(run.app.runtime().activeForm(), &welcome);
     ASSERT_TRUE(hasKeyboard(welcome));
     EXPECT_TRUE(welcome.window()->testAttribute(Qt::WA_KeyboardFocusChange))
         << "the welcome window shows where its focus is";
 
     ASSERT_TRUE(desktop::pressKeys({QStringLiteral("Tab"), QStringLiteral("Return")}));
-    EXPECT_TRUE(support::waitFor([&] { return run.visibleWindows() == QStringList{"Form2"}; }))
+    EXPECT_TRUE(desktop::waitFor([&] { return run.visibleWindows() == QStringList{"Form2"}; }))
         << "Yes! opens step 1";
 }
 
@@ -82,13 +89,13 @@ TEST_F(DesktopKeyboardTest, ANameTypedWithADeadKeyIsSavedUnderThatName) {
          << QStringLiteral("g") << QStringLiteral("i") << QStringLiteral("n")
          << QStringLiteral("a");
     ASSERT_TRUE(desktop::pressKeys(keys));
-    ASSERT_TRUE(support::waitFor([&] { return name.text() == QStringLiteral("página.htm"); }))
+    ASSERT_TRUE(desktop::waitFor([&] { return name.text() == QStringLiteral("página.htm"); }))
         << qPrintable(name.text());
 
     // Home last: once the caret stands at 0, every key before it has been judged.
     ASSERT_TRUE(desktop::pressKeys({QStringLiteral("End"), QStringLiteral("dead_acute"),
                                     QStringLiteral("e"), QStringLiteral("Home")}));
-    ASSERT_TRUE(support::waitFor([&] { return name.selStart() == 0; }));
+    ASSERT_TRUE(desktop::waitFor([&] { return name.selStart() == 0; }));
     EXPECT_EQ(name.text(), QStringLiteral("página.htm"));
 
     ASSERT_TRUE(support::click(save, QStringLiteral("Command1")));

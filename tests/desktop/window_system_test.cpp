@@ -44,7 +44,7 @@ protected:
     // Waits until the window is on screen, so that the server holds all that the program set on
     // it before showing it, then reads its owner.
     std::optional<WId> ownerOf(const QWidget* window) const {
-        EXPECT_TRUE(support::waitFor([&] {
+        EXPECT_TRUE(desktop::waitFor([&] {
             return window->windowHandle() != nullptr && window->windowHandle()->isExposed();
         })) << "the window comes on screen";
         return windows->transientFor(idOf(window));
@@ -60,13 +60,13 @@ protected:
             return windows->wmState(window) == WmState::Iconic && form.window()->isMinimized();
         };
         const QWidget* dialog = run.app.runtime().topModalForm()->window();
-        EXPECT_TRUE(support::waitFor([&] {
+        EXPECT_TRUE(desktop::waitFor([&] {
             return windows->wmState(window) == WmState::Normal &&
                    QGuiApplication::focusWindow() == dialog->windowHandle();
         })) << "the window and its dialog are on screen";
         for (int attempt = 0; attempt < 5; ++attempt) {
             windows->minimise(window);
-            if (support::waitFor(minimised) &&
+            if (desktop::waitFor(minimised) &&
                 !QTest::qWaitFor([&] { return !minimised(); }, StaysMs)) {
                 return true;
             }
@@ -76,7 +76,7 @@ protected:
 
     // Where the window's client area stands once it is on screen.
     QPoint placeOf(const forms::Form& form) const {
-        EXPECT_TRUE(support::waitFor([&] {
+        EXPECT_TRUE(desktop::waitFor([&] {
             return form.isVisible() && form.window()->windowHandle()->isExposed() &&
                    windows->wmState(idOf(form)) == WmState::Normal;
         })) << "the window comes on screen";
@@ -93,7 +93,7 @@ protected:
     // time to hear where it put it.
     void waitUntilLetGo(const forms::Form& form) const {
         const WId window = idOf(form);
-        EXPECT_TRUE(support::waitFor([&] { return windows->wmState(window) != WmState::Normal; }))
+        EXPECT_TRUE(desktop::waitFor([&] { return windows->wmState(window) != WmState::Normal; }))
             << "the window manager lets the window go";
         const QPoint before = form.window()->geometry().topLeft();
         // Under a window manager that leaves the window where it stood, nothing comes.
@@ -212,7 +212,7 @@ TEST_F(WindowSystemTest, MinimisedWindowComesBackWhenItsDialogCloses) {
         ASSERT_TRUE(minimise(beneath)) << "the window manager minimises it";
 
         ASSERT_TRUE(c.closeDialog());
-        EXPECT_TRUE(support::waitFor([&] {
+        EXPECT_TRUE(desktop::waitFor([&] {
             return windows->wmState(window) == WmState::Normal && !beneath.window()->isMinimized();
         })) << "it is on screen again";
         EXPECT_EQ(run.app.runtime().activeForm(), &beneath);

@@ -14,6 +14,8 @@
 
 #include <xcb/xcb.h>
 
+#include "support/form_driver.h"
+
 namespace desktop {
 namespace {
 
@@ -63,6 +65,11 @@ bool windowManagerReady() {
 }
 
 } // namespace
+
+bool waitFor(const std::function<bool()>& condition) {
+    constexpr int WindowSystemTimeoutMs = 30000;
+    return support::waitFor(condition, WindowSystemTimeoutMs);
+}
 
 const XSession& session() {
     static const XSession none;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QPoint>
@@ -42,6 +43,10 @@ private:
     QString windowManagerName_;
     QString failure_;
 };
+
+// Waits for what the X server and the window manager do: on a loaded machine they may take
+// seconds to map, place or focus a window, far longer than anything of the program takes.
+bool waitFor(const std::function<bool()>& condition);
 
 // The session that the test process runs in, for its tests to ask.
 const XSession& session();
