@@ -187,7 +187,7 @@ TEST_F(FileListsTest, MovingKeysMarkTheDirectoryTheyLandOnAndOpenNothing) {
     };
     auto* view = static_cast<QListWidget*>(Dir1->widget());
     for (const auto& [key, marked] : cases) {
-        SCOPED_TRACE(QTest::toString(QKeySequence(key)));
+        SCOPED_TRACE(qPrintable(QKeySequence(key).toString()));
         ASSERT_TRUE(Dir1->setPath(inTree(QStringLiteral("alpha"))));
         ASSERT_TRUE(
             support::pressKey(*window, QStringLiteral("Dir1"), Qt::Key_Space, Qt::ControlModifier));
@@ -287,7 +287,7 @@ TEST_F(FileListsTest, MovingKeysChooseTheFileTheyLandOnAndRaiseClick) {
     for (const KeyCase& c : cases) {
         for (const auto& [directory, chosen] : {std::pair{inTree(QStringLiteral("sub")), c.oneFile},
                                                 std::pair{treePath(), c.severalFiles}}) {
-            SCOPED_TRACE(QTest::toString(QKeySequence(c.key)));
+            SCOPED_TRACE(qPrintable(QKeySequence(c.key).toString()));
             SCOPED_TRACE(qPrintable(directory));
             File1->setPath(directory);
             ASSERT_TRUE(tabIntoFileList());
