@@ -132,15 +132,18 @@ TEST_F(HtmlsaveTest, NameWithAWildcardIsTakenLiterally) {
     EXPECT_EQ(support::contentOf(diskPath(QStringLiteral("b.htm"))), "b");
 }
 
-// "p", the dead key and "a", then "gina", typed in front of the extension: the composed letter
-// reaches the name box from the input method, and the file is named as typed.
+// "untitled" deleted from the front, then "p", the dead key and "a", then "gina" typed in front
+// of the extension: the composed letter reaches the name box from the input method, and the
+// file is named as typed.
 TEST_F(HtmlsaveTest, NameTypedWithADeadKeyIsSavedAsTyped) {
     openDirectory(diskPath());
     const QString box = QStringLiteral("Text1");
-    ASSERT_TRUE(support::pressKey(save, box, Qt::Key_A, Qt::ControlModifier));
-    ASSERT_TRUE(support::pressKey(save, box, Qt::Key_Delete));
-    ASSERT_TRUE(support::typeText(save, box, QStringLiteral(".htm")));
-    ASSERT_TRUE(support::pressKey(save, box, Qt::Key_Home));
+    ASSERT_EQ(save.Text1->text(), QStringLiteral("untitled.htm"));
+    ASSERT_EQ(save.Text1->selStart(), 0);
+    for (int key = 0; key < 8; ++key) {
+        ASSERT_TRUE(support::pressKey(save, box, Qt::Key_Delete));
+    }
+    ASSERT_EQ(save.Text1->text(), QStringLiteral(".htm"));
     ASSERT_TRUE(support::typeWithDeadKeys(save, box, QStringLiteral("p\u00e1gina")));
     ASSERT_EQ(save.Text1->text(), QStringLiteral("p\u00e1gina.htm"));
     ASSERT_TRUE(pressSaveNow());
