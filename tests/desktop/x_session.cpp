@@ -53,16 +53,42 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
-// A window manager that follows the EWMH names its check window on the root once it runs.
-bool windowManagerReady() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool ready = xcb_connection_has_error(connection) == 0 &&
-                       firstValue(connection, rootOf(connection),
-                                  internAtom(connection, "_NET_SUPPORTING_WM_CHECK"))
-                           .has_value();
-    xcb_disconnect(connection);
-    return ready;
-}
+// A window that the window manager is to manage: once it has, with WM_STATE, the manager has
+// finished its start, key bindings included (a manager names its check window on the root
+// before it grabs its keys).
+class ProbeWindow final {
+public:
+    ProbeWindow()
+        : connection_(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(connection_) != 0) {
+            return;
+        }
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        window_ = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_map_window(connection_, window_);
+        xcb_flush(connection_);
+    }
+    ~ProbeWindow() {
+        if (window_ != XCB_WINDOW_NONE) {
+            xcb_destroy_window(connection_, window_);
+            xcb_flush(connection_);
+        }
+        xcb_disconnect(connection_);
+    }
+    ProbeWindow(const ProbeWindow&) = delete;
+    ProbeWindow& operator=(const ProbeWindow&) = delete;
+
+    bool managed() const {
+        return window_ != XCB_WINDOW_NONE &&
+               firstValue(connection_, window_, internAtom(connection_, "WM_STATE")).has_value();
+    }
+
+private:
+    xcb_connection_t* connection_;
+    xcb_window_t window_ = XCB_WINDOW_NONE;
+};
 
 } // namespace
 
@@ -150,8 +176,9 @@ bool XSession::startWindowManager() {
     if (!windowManager_.waitForStarted(StartTimeoutMs)) {
         return false;
     }
+    const ProbeWindow probe;
     const QDeadlineTimer deadline(StartTimeoutMs);
-    while (!windowManagerReady()) {
+    while (!probe.managed()) {
         if (deadline.hasExpired() || !hasWindowManager()) {
             windowManager_.kill();
             windowManager_.waitForFinished();
