@@ -53,9 +53,6 @@ public:
     bool acceptsInput(const QWidget* target) const;
     // Whether the user's last input was a key press rather than the mouse.
     bool lastInputByKey() const;
-    // Shows the focus marks of a window that a key opened or activated, as a window shows them
-    // once the keyboard moved its focus; after the mouse they stay as they are.
-    void showFocusMarksAfterKey(QWidget& window) const;
 
 Q_SIGNALS:
     void ended();
@@ -74,6 +71,9 @@ private:
     void openLevel(Form* window, std::function<void()> continuation);
     void windowShown(Form* window);
     void windowWentAway(Form* window);
+    // Shows the focus marks of a window that a key opened or activated, as a window shows them
+    // once the keyboard moved its focus; after the mouse they stay as they are.
+    void showFocusMarksAfterKey(QWidget& window) const;
     void unwindLevels();
     void activate(Form* window);
     void scheduleEndCheck();

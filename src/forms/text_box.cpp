@@ -515,17 +515,22 @@ bool TextBox::editsText(const QKeyEvent& event) const {
     return characterOf(event) >= 0x20;
 }
 
+// KeyDown, then KeyPress for a key that gives a character (keyAscii -1 for one that gives none),
+// both before the key acts. A handler may end the program in between.
+void TextBox::raiseKey(int key, Qt::KeyboardModifiers modifiers, int keyAscii) {
+    if (mayRaise()) {
+        Q_EMIT KeyDown(key, modifiers);
+    }
+    if (keyAscii >= 0 && mayRaise()) {
+        Q_EMIT KeyPress(keyAscii);
+    }
+}
+
 bool TextBox::handleKey(QKeyEvent& event) {
     if (!widget()->isEnabled() || event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
         return false;
     }
-    if (mayRaise()) {
-        Q_EMIT KeyDown(event.key(), event.modifiers());
-    }
-    const int c = characterOf(event);
-    if (c >= 0 && mayRaise()) {
-        Q_EMIT KeyPress(c);
-    }
+    raiseKey(event.key(), event.modifiers(), characterOf(event));
     // An Alt key that carries a character types nothing.
     if (withAlt(event) && !printableCharacter(event).isNull()) {
         return true;
@@ -562,12 +567,7 @@ bool TextBox::takeInputMethodText(QInputMethodEvent& event) {
 }
 
 bool TextBox::typeCommitted(QStringView character, Replacement replacement) {
-    if (mayRaise()) {
-        Q_EMIT KeyDown(keyTyping(character), Qt::NoModifier);
-    }
-    if (mayRaise()) {
-        Q_EMIT KeyPress(keyPressCode(character));
-    }
+    raiseKey(keyTyping(character), Qt::NoModifier, keyPressCode(character));
     // The handlers above may have locked the box: then this very character is refused.
     if (locked_ || replacementRefused(replacement, character)) {
         return false;

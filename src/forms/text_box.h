@@ -83,6 +83,7 @@ private:
         int length = 0;
     };
 
+    void raiseKey(int key, Qt::KeyboardModifiers modifiers, int keyAscii);
     bool handleKey(QKeyEvent& event);
     bool takeInputMethodText(QInputMethodEvent& event);
     bool typeCommitted(QStringView character, Replacement replacement);
