@@ -1,5 +1,3 @@
-#include <memory>
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "desktop_test.h"
 #include "forms/runtime.h"
 #include "forms/text_box.h"
 #include "save/htmlsave.h"
@@ -21,18 +20,18 @@ namespace {
 
 // The program used from a real keyboard, its keys going through the window manager and the
 // input method as a person's do.
-class DesktopKeyboardTest : public ::testing::Test {
+class DesktopKeyboardTest : public desktop::DesktopTest {
 protected:
     void SetUp() override {
-        if (!desktop::session().running()) {
-            GTEST_SKIP() << "no X server: " << desktop::session().failure().toStdString();
+        DesktopTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
         if (!desktop::session().hasWindowManager()) {
             GTEST_SKIP() << "no window manager ("
                          << desktop::session().windowManager().toStdString()
                          << "): its close key is what these tests press";
         }
-        windows = std::make_unique<desktop::WindowSystem>();
     }
 
     // Waits until the window has the keyboard, as the program and the window manager see it,
@@ -42,12 +41,9 @@ protected:
         return desktop::waitFor([&] {
             return form.isVisible() &&
                    QGuiApplication::focusWindow() == form.window()->windowHandle() &&
-                   windows->activeWindow() == form.window()->winId();
+                   windows->activeWindow() == idOf(form);
         });
     }
-
-    std::unique_ptr<desktop::WindowSystem> windows;
-    WizardRun run;
 };
 
 // The splash takes the focus as the program starts; the desktop's close key closes it, and the

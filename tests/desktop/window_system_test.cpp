@@ -1,5 +1,4 @@
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "desktop_test.h"
 #include "dialogs/color_picker.h"
 #include "dialogs/form11.h"
 #include "dialogs/local_file.h"
@@ -29,18 +29,8 @@ using desktop::WmState;
 // The program's windows on a real X server with a window manager: what the window system
 // records of them and what the window manager does to them, read back as another client sees
 // them.
-class WindowSystemTest : public ::testing::Test {
+class WindowSystemTest : public desktop::DesktopTest {
 protected:
-    void SetUp() override {
-        if (!desktop::session().running()) {
-            GTEST_SKIP() << "no X server: " << desktop::session().failure().toStdString();
-        }
-        windows = std::make_unique<desktop::WindowSystem>();
-    }
-
-    static WId idOf(const QWidget* window) { return window->winId(); }
-    static WId idOf(const forms::Form& form) { return idOf(form.window()); }
-
     // Waits until the window is on screen, so that the server holds all that the program set on
     // it before showing it, then reads its owner.
     std::optional<WId> ownerOf(const QWidget* window) const {
@@ -103,8 +93,6 @@ protected:
 
     // How long a minimised window must stay so before the test goes on.
     static constexpr int StaysMs = 300;
-    std::unique_ptr<desktop::WindowSystem> windows;
-    WizardRun run;
 };
 
 // Each dialog, the message box too, is transient for the window that opened it; a step window,
