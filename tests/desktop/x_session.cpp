@@ -90,6 +90,15 @@ private:
     xcb_window_t window_ = XCB_WINDOW_NONE;
 };
 
+// The server's keyboard takes the keymap of the device that typed last, and the first key that
+// xdotool types comes from a device of its own. A window manager that learns of that change lets
+// go of its key bindings and takes them again, and a key pressed meanwhile goes to the window
+// instead (Alt+F4 reaching the splash). Typed now, before the manager starts, the change is over
+// before anybody listens.
+void typeFirstKey() {
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("shift")});
+}
+
 } // namespace
 
 bool waitFor(const std::function<bool()>& condition) {
@@ -119,6 +128,7 @@ bool XSession::start(const QString& windowManager) {
     for (qint64 display = first; display < first + 40; ++display) {
         if (startServer(QString::number(display))) {
             qputenv("DISPLAY", ":" + QByteArray::number(display));
+            typeFirstKey();
             startWindowManager();
             return true;
         }
