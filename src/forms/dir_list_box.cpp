@@ -5,9 +5,9 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QStyledItemDelegate>
 
 #include "forms/choice_list_view.h"
+#include "forms/list_entry_delegate.h"
 #include "forms/start_directory.h"
 
 namespace forms {
@@ -18,19 +18,19 @@ constexpr int DepthRole = Qt::UserRole + 1;
 constexpr int IndentPixels = 12;
 
 // Shifts each entry right by its depth, so that the list reads as a tree.
-class TreeIndentDelegate final : public QStyledItemDelegate {
+class TreeIndentDelegate final : public ListEntryDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using ListEntryDelegate::ListEntryDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         QStyleOptionViewItem shifted(option);
         shifted.rect.setLeft(option.rect.left() + index.data(DepthRole).toInt() * IndentPixels);
-        QStyledItemDelegate::paint(painter, shifted, index);
+        ListEntryDelegate::paint(painter, shifted, index);
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QSize size = ListEntryDelegate::sizeHint(option, index);
         return {size.width() + index.data(DepthRole).toInt() * IndentPixels, size.height()};
     }
 };

@@ -1,12 +1,9 @@
 #include "forms/file_list_box.h"
 
 #include <algorithm>
-#include <functional>
-#include <utility>
 
 #include <QDir>
 #include <QListWidget>
-#include <QMouseEvent>
 
 #include "forms/choice_list_view.h"
 #include "forms/start_directory.h"
@@ -34,69 +31,22 @@ QRegularExpression maskExpression(const QString& mask) {
                                   QRegularExpression::DotMatchesEverythingOption);
 }
 
-// The list view as a file list behaves, beyond choosing with the keys:
-// - a click on the blank part below the entries gives the list the focus and keeps the
-//   selection as it is (Qt's view would clear it);
-// - every double click of the left button inside it is the list's double click, on an entry
-//   or not, after the click that its first press made.
-class FileListView final : public ChoiceListView {
-public:
-    using ChoiceListView::ChoiceListView;
-
-    std::function<void()> onDoubleClick;
-
-protected:
-    // A press on the blank part is the view's no more until its release, so that neither a drag
-    // nor the release after it chooses a file.
-    void mousePressEvent(QMouseEvent* event) override {
-        pressedBlank_ = !indexAt(event->position().toPoint()).isValid();
-        if (pressedBlank_) {
-            setFocus(Qt::MouseFocusReason);
-        } else {
-            ChoiceListView::mousePressEvent(event);
-        }
-    }
-
-    void mouseMoveEvent(QMouseEvent* event) override {
-        if (!pressedBlank_) {
-            ChoiceListView::mouseMoveEvent(event);
-        }
-    }
-
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (!std::exchange(pressedBlank_, false)) {
-            ChoiceListView::mouseReleaseEvent(event);
-        }
-    }
-
-    void mouseDoubleClickEvent(QMouseEvent* event) override {
-        ChoiceListView::mouseDoubleClickEvent(event);
-        if (event->button() == Qt::LeftButton && onDoubleClick) {
-            onDoubleClick();
-        }
-    }
-
-private:
-    bool pressedBlank_ = false;
-};
-
 } // namespace
 
 FileListBox::FileListBox(Form& form, const ControlDef& definition, QWidget* parent)
-    : Control(form, definition, new FileListView(parent), Color::system(Color::Role::Window),
+    : Control(form, definition, new ChoiceListView(parent), Color::system(Color::Role::Window),
               Color::system(Color::Role::WindowText))
     , path_(QDir::toNativeSeparators(startDirectory()))
     , pattern_(definition.settings.pattern.isEmpty() ? AllFiles : definition.settings.pattern) {
-    auto* v = static_cast<FileListView*>(view());
+    auto* v = static_cast<ChoiceListView*>(view());
     v->setUniformItemSizes(true);
-    connect(v, &QListWidget::itemClicked, this, &FileListBox::raiseClick);
-    // Moving through the list with the keys chooses files as clicks do.
-    connect(v, &ChoiceListView::entryReachedByKey, this, &FileListBox::raiseClick);
-    v->onDoubleClick = [this] {
+    // Clicks, presses dragged across the list and the keys that move through it choose files.
+    connect(v, &ChoiceListView::entryChosen, this, &FileListBox::raiseClick);
+    connect(v, &ChoiceListView::listDoubleClicked, this, [this] {
         if (mayRaise()) {
             Q_EMIT DblClick();
         }
-    };
+    });
     reread({});
 }
 

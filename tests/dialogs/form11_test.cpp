@@ -238,6 +238,33 @@ TEST_F(Form11Test, DownInAListOfOneFileChoosesItAndOkImportsIt) {
               state::composeFilePath(folder, QStringLiteral("only.txt"), state::nativePathStyle()));
 }
 
+// Whatever chose it, the file that the list shows chosen is the one in the name box and the one
+// that OK imports: Space on the file under the focus mark, a press dragged across the files.
+TEST_F(Form11Test, OkImportsTheFileThatTheListShowsChosen) {
+    enum class Gesture { Space, Drag };
+    for (const Gesture gesture : {Gesture::Space, Gesture::Drag}) {
+        SCOPED_TRACE(gesture == Gesture::Space ? "Space" : "drag");
+        open();
+        if (gesture == Gesture::Space) {
+            support::focusControl(*importer.Text1);
+            ASSERT_TRUE(support::pressTab());
+            ASSERT_EQ(support::focusedControlName(importer), QStringLiteral("File1"));
+            ASSERT_TRUE(support::pressKey(importer, QStringLiteral("File1"), Qt::Key_Space));
+        } else {
+            ASSERT_TRUE(support::dragAcrossListItems(
+                importer, QStringLiteral("File1"),
+                {QStringLiteral("notes.txt"), QStringLiteral("other.txt")}));
+        }
+        const QString shown =
+            gesture == Gesture::Space ? QStringLiteral("notes.txt") : QStringLiteral("other.txt");
+        EXPECT_EQ(importer.File1->fileName(), shown);
+        EXPECT_EQ(importer.Text1->text(), shown);
+        ASSERT_TRUE(pressOk());
+        expectImported(gesture == Gesture::Space ? QString::fromLatin1(Notes)
+                                                 : QStringLiteral("other"));
+    }
+}
+
 TEST_F(Form11Test, DoubleClickImportsAtOnce) {
     open();
     ASSERT_TRUE(support::clickListItem(importer, QStringLiteral("File1"),

@@ -67,6 +67,24 @@ TEST_F(LocalFileTest, OkGivesAReferenceThatFollowsFileSlashes) {
 #endif
 }
 
+// The file that a press dragged across the list is released on, or that Space chooses under
+// the focus mark, is the one that OK names.
+TEST_F(LocalFileTest, OkNamesTheFileThatTheListShowsChosen) {
+    ASSERT_TRUE(support::dragAcrossListItems(
+        localFile, QStringLiteral("File1"),
+        {QStringLiteral("notes.txt"), QStringLiteral("photo.jpg"), QStringLiteral("PHOTO2.JPEG")}));
+    EXPECT_EQ(localFile.File1->fileName(), QStringLiteral("PHOTO2.JPEG"));
+    ASSERT_TRUE(support::click(localFile, QStringLiteral("Command1")));
+    EXPECT_EQ(wizard.LocalFileRef, referenceOf(QStringLiteral("PHOTO2.JPEG")));
+
+    open();
+    ASSERT_TRUE(support::pressKey(localFile, QStringLiteral("File1"), Qt::Key_Up));
+    ASSERT_TRUE(support::pressKey(localFile, QStringLiteral("File1"), Qt::Key_Space));
+    EXPECT_EQ(localFile.File1->fileName(), QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(support::click(localFile, QStringLiteral("Command1")));
+    EXPECT_EQ(wizard.LocalFileRef, referenceOf(QStringLiteral("photo.jpg")));
+}
+
 TEST_F(LocalFileTest, DoubleClickGivesWhatSelectingAndOkGive) {
     ASSERT_TRUE(support::clickListItem(localFile, QStringLiteral("File1"),
                                        QStringLiteral("my sun.gif"), true));

@@ -1,4 +1,5 @@
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -18,8 +19,10 @@
 #include "forms/file_list_box.h"
 #include "forms/runtime.h"
 #include "logging_form.h"
+#include "support/focus_mark_pixels.h"
 #include "support/form_driver.h"
 #include "support/mouse_gestures.h"
+#include "support/shots.h"
 
 namespace {
 
@@ -175,7 +178,7 @@ TEST_F(FileListsTest, DirectoryEntryOpensOnDoubleClickOrEnterAndOnlyMarksOnSingl
 }
 
 // The keys that move through the directory list mark the entry they land on as a click does,
-// also the open directory after its mark was taken away (Ctrl+Space), and open nothing.
+// the open directory too, and open nothing.
 TEST_F(FileListsTest, MovingKeysMarkTheDirectoryTheyLandOnAndOpenNothing) {
     ASSERT_TRUE(Dir1->setPath(inTree(QStringLiteral("alpha"))));
     const int open = Dir1->listIndex();
@@ -189,11 +192,8 @@ TEST_F(FileListsTest, MovingKeysMarkTheDirectoryTheyLandOnAndOpenNothing) {
     for (const auto& [key, marked] : cases) {
         SCOPED_TRACE(qPrintable(QKeySequence(key).toString()));
         ASSERT_TRUE(Dir1->setPath(inTree(QStringLiteral("alpha"))));
-        ASSERT_TRUE(
-            support::pressKey(*window, QStringLiteral("Dir1"), Qt::Key_Space, Qt::ControlModifier));
-        ASSERT_TRUE(view->selectedItems().isEmpty());
         events.clear();
-        QTest::keyClick(view, key);
+        ASSERT_TRUE(support::pressKey(*window, QStringLiteral("Dir1"), key));
         EXPECT_EQ(Dir1->listIndex(), marked);
         EXPECT_EQ(view->selectedItems(), QList<QListWidgetItem*>{view->item(marked)});
         EXPECT_EQ(Dir1->path(), inTree(QStringLiteral("alpha")));
@@ -367,6 +367,166 @@ TEST_F(FileListsTest, DoubleClickOnTheBlankPartIsTheListsDoubleClickAndKeepsTheS
     events.clear();
     QTest::mouseDClick(viewport, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_TRUE(events.isEmpty()) << "only the left button double-clicks";
+}
+
+// A press dragged across the files chooses the one it is released on, and one dragged off the
+// files the last file it passed over, which the list shows chosen meanwhile: what the list shows
+// chosen is always the file that Click handed over last.
+TEST_F(FileListsTest, PressDraggedAcrossTheFilesChoosesTheFileItEndsOn) {
+    File1->setPattern(QStringLiteral("*.*"));
+    File1->setPath(tree.path());
+    ASSERT_EQ(File1->entries(), (QStringList{QStringLiteral("A.HTM"), QStringLiteral("b.htm"),
+                                             QStringLiteral("c.txt")}));
+    auto* view = static_cast<QListWidget*>(File1->widget());
+    QWidget* viewport = view->viewport();
+    const QPoint a = rowPoint(*File1, 0);
+    const QPoint b = rowPoint(*File1, 1);
+    const QPoint c = rowPoint(*File1, 2);
+    const QPoint blank(viewport->width() / 2, viewport->height() - 3);
+    const QPoint above(b.x(), -20);
+    const QPoint right(viewport->width() + 20, a.y());
+    struct DragCase {
+        const char* name;
+        std::initializer_list<QPoint> path;
+        const char* chosen;
+    };
+    const std::array cases = {
+        DragCase{"down across two files", {a, b, c}, "c.txt"},
+        DragCase{"up across two files", {c, b, a}, "A.HTM"},
+        DragCase{"away and back to the file pressed", {a, b, a}, "A.HTM"},
+        DragCase{"on to the blank part", {a, b, blank}, "b.htm"},
+        DragCase{"out above the list", {b, above}, "b.htm"},
+        DragCase{"out to the right", {c, a, right}, "A.HTM"},
+    };
+    for (const DragCase& d : cases) {
+        SCOPED_TRACE(d.name);
+        File1->setPath(tree.path());
+        events.clear();
+        support::dragThrough(viewport, d.path);
+        const QString chosen = QLatin1String(d.chosen);
+        EXPECT_EQ(events, QStringList{QStringLiteral("Click ") + chosen});
+        EXPECT_EQ(File1->fileName(), chosen);
+        ASSERT_EQ(view->selectedItems().size(), 1);
+        EXPECT_EQ(view->selectedItems().front()->text(), chosen) << "shown chosen";
+    }
+}
+
+// Space chooses the file under the focus mark as a click does, Ctrl+Space too; neither takes
+// the choice away.
+TEST_F(FileListsTest, SpaceChoosesTheFileUnderTheFocusMarkAsAClickDoes) {
+    File1->setPath(tree.path());
+    ASSERT_TRUE(tabIntoFileList());
+    ASSERT_EQ(File1->listIndex(), -1) << "the focus alone chooses nothing";
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ControlModifier}) {
+        SCOPED_TRACE(modifiers == Qt::NoModifier ? "Space" : "Ctrl+Space");
+        events.clear();
+        QTest::keyClick(File1->widget(), Qt::Key_Space, modifiers);
+        EXPECT_EQ(events, QStringList{QStringLiteral("Click A.HTM")});
+        EXPECT_EQ(File1->fileName(), QStringLiteral("A.HTM"));
+    }
+    QTest::keyClick(File1->widget(), Qt::Key_Down);
+    events.clear();
+    QTest::keyClick(File1->widget(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(events, QStringList{QStringLiteral("Click b.htm")});
+    EXPECT_EQ(File1->fileName(), QStringLiteral("b.htm"));
+}
+
+// A Ctrl+click on the chosen file chooses it again, as a plain click does; other buttons choose
+// nothing and change nothing.
+TEST_F(FileListsTest, NoClickTakesTheChoiceAwayOrChoosesWithoutClick) {
+    File1->setPath(tree.path());
+    QWidget* viewport = static_cast<QListWidget*>(File1->widget())->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, rowPoint(*File1, 1));
+    events.clear();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, rowPoint(*File1, 1));
+    EXPECT_EQ(events, QStringList{QStringLiteral("Click b.htm")});
+    EXPECT_EQ(File1->fileName(), QStringLiteral("b.htm"));
+    events.clear();
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(viewport, button, Qt::NoModifier, rowPoint(*File1, 0));
+        QTest::mouseDClick(viewport, button, Qt::NoModifier, rowPoint(*File1, 0));
+        QTest::mousePress(viewport, button, Qt::NoModifier, rowPoint(*File1, 0));
+        QTest::mouseMove(viewport, rowPoint(*File1, 0));
+        QTest::mouseRelease(viewport, button, Qt::NoModifier, rowPoint(*File1, 0));
+    }
+    EXPECT_EQ(File1->fileName(), QStringLiteral("b.htm"));
+    EXPECT_EQ(File1->listIndex(), 1);
+}
+
+// A press on the blank part of the directory list, dragged or not, leaves the open directory
+// marked and the path as it was; so do Ctrl+Space, Ctrl+click and the other buttons. A press
+// dragged across the entries marks the last one it passes over and opens nothing.
+TEST_F(FileListsTest, DirectoryListKeepsItsMarkWhateverThePointerDoes) {
+    ASSERT_TRUE(Dir1->setPath(tree.path()));
+    auto* view = static_cast<QListWidget*>(Dir1->widget());
+    QWidget* viewport = view->viewport();
+    const int open = Dir1->listIndex();
+    const int sub = static_cast<int>(Dir1->entries().indexOf(QStringLiteral("sub")));
+    const QPoint blank(viewport->width() / 2, viewport->height() - 3);
+    ASSERT_EQ(view->itemAt(blank), nullptr) << "the list has a blank part below its entries";
+    const auto expectMarked = [&](int row) {
+        EXPECT_EQ(Dir1->listIndex(), row);
+        EXPECT_EQ(view->selectedItems(), QList<QListWidgetItem*>{view->item(row)});
+        EXPECT_EQ(Dir1->path(), treePath());
+    };
+    events.clear();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, blank);
+    expectMarked(open);
+    support::dragThrough(viewport, {blank, rowPoint(*Dir1, sub)});
+    expectMarked(open);
+    QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
+    expectMarked(open);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, rowPoint(*Dir1, open));
+    expectMarked(open);
+    QTest::mouseClick(viewport, Qt::RightButton, Qt::NoModifier, rowPoint(*Dir1, sub));
+    expectMarked(open);
+    support::dragThrough(viewport, {rowPoint(*Dir1, open), rowPoint(*Dir1, sub), blank});
+    expectMarked(sub);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, blank);
+    expectMarked(sub);
+    EXPECT_TRUE(events.isEmpty()) << qPrintable(events.join(u','));
+}
+
+// With the focus, a list shows a mark that stands out from what it is drawn over: around the
+// current entry, chosen or not, and around the first row of an empty list. Without the focus it
+// looks as it did.
+TEST_F(FileListsTest, FocusedListShowsAMarkThatStandsOutFromWhatItIsDrawnOver) {
+    File1->setPattern(QStringLiteral("*.*"));
+    struct MarkCase {
+        const char* name;
+        forms::Control* list;
+        QString directory;
+        bool choose; // the current entry is the chosen one
+    };
+    const std::array cases = {
+        MarkCase{"empty file list", File1, inTree(QStringLiteral("alpha")), false},
+        MarkCase{"file list, current file", File1, tree.path(), false},
+        MarkCase{"file list, chosen file", File1, tree.path(), true},
+        MarkCase{"directory list, open directory", Dir1, tree.path(), true},
+    };
+    for (const MarkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        File1->setPath(c.directory);
+        ASSERT_TRUE(Dir1->setPath(c.directory));
+        auto* view = static_cast<QListWidget*>(c.list->widget());
+        if (c.list == File1 && File1->listCount() > 0) {
+            view->setCurrentRow(0, c.choose ? QItemSelectionModel::ClearAndSelect
+                                            : QItemSelectionModel::NoUpdate);
+        }
+        // In tab order File1, Dir1, Drive1: Tab from Drive1 reaches File1, Shift+Tab Dir1.
+        support::focusControl(*Drive1);
+        const QImage without = view->grab().toImage();
+        ASSERT_TRUE(support::pressTab(c.list == Dir1));
+        ASSERT_TRUE(view->hasFocus());
+        const QImage with = view->grab().toImage();
+        support::saveShot(with, QStringLiteral("focused ") + QLatin1String(c.name));
+        const support::MarkPixels mark = support::markPixels(without, with);
+        EXPECT_GT(mark.changed, 20) << "a mark shows";
+        EXPECT_GE(mark.lowestContrast, 3.0);
+        ASSERT_TRUE(support::pressTab());
+        EXPECT_FALSE(view->hasFocus());
+        EXPECT_EQ(view->grab().toImage(), without) << "without the focus it looks as before";
+    }
 }
 
 TEST_F(FileListsTest, RefreshShowsFilesCreatedAndRemovedSinceAndKeepsTheSelection) {

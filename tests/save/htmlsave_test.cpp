@@ -112,6 +112,23 @@ TEST_F(HtmlsaveTest, DownInAListOfOnePageChoosesItAndSaveNowSavesOverIt) {
     expectSavedAndHandedOver(diskPath(QStringLiteral("old.htm")));
 }
 
+// A press dragged across the pages chooses the one it is released on: the name box takes it, and
+// Save Now saves over that page and no other.
+TEST_F(HtmlsaveTest, SaveNowSavesOverThePageThatADraggedPressChose) {
+    for (const char* name : {"a.htm", "b.htm", "c.htm"}) {
+        support::writeFile(diskPath(QLatin1String(name)), name);
+    }
+    openDirectory(diskPath());
+    ASSERT_TRUE(support::dragAcrossListItems(save, QStringLiteral("File1"),
+                                             {QStringLiteral("b.htm"), QStringLiteral("c.htm")}));
+    EXPECT_EQ(save.File1->fileName(), QStringLiteral("c.htm"));
+    EXPECT_EQ(save.Text1->text(), QStringLiteral("c.htm"));
+    ASSERT_TRUE(pressSaveNow());
+    expectSavedAndHandedOver(diskPath(QStringLiteral("c.htm")));
+    EXPECT_EQ(support::contentOf(diskPath(QStringLiteral("b.htm"))), "b.htm");
+    EXPECT_EQ(support::contentOf(diskPath(QStringLiteral("a.htm"))), "a.htm");
+}
+
 TEST_F(HtmlsaveTest, DoubleClickOnTheBlankPartWithNoFileChosenSavesAsSaveNow) {
     support::writeFile(diskPath(QStringLiteral("a.htm")), "a");
     openDirectory(diskPath());

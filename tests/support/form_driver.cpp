@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -227,6 +228,31 @@ bool clickListItem(const forms::Form& form, const QString& control, const QStrin
     } else {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
     }
+    return true;
+}
+
+bool dragAcrossListItems(const forms::Form& form, const QString& control,
+                         const QStringList& items) {
+    QListWidget* list = reachableList(form, control);
+    if (list == nullptr || items.isEmpty()) {
+        return false;
+    }
+    std::vector<QPoint> points;
+    for (const QString& item : items) {
+        const QList<QListWidgetItem*> found = list->findItems(item, Qt::MatchExactly);
+        if (found.isEmpty()) {
+            ADD_FAILURE() << qPrintable(where(form, control)) << " does not show "
+                          << qPrintable(item);
+            return false;
+        }
+        points.push_back(list->visualItemRect(found.front()).center());
+    }
+    QWidget* viewport = list->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, points.front());
+    for (const QPoint point : points) {
+        QTest::mouseMove(viewport, point);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, points.back());
     return true;
 }
 

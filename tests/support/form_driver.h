@@ -54,6 +54,9 @@ bool chooseListItem(const forms::Form& form, const QString& name, int index);
 // first; twice, a double click as the window system delivers one.
 bool clickListItem(const forms::Form& form, const QString& control, const QString& item,
                    bool twice = false);
+// Presses the left button on the row of a list that shows the first item, drags the pointer
+// across the rows of the others with the button held and releases it on the last one.
+bool dragAcrossListItems(const forms::Form& form, const QString& control, const QStringList& items);
 // Double-clicks the blank part of a list, below its last row, as the window system delivers a
 // double click.
 bool doubleClickListBlank(const forms::Form& form, const QString& control);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <iterator>
+
 #include <QPoint>
 #include <QTest>
 #include <QWidget>
@@ -14,6 +17,19 @@ inline void doubleClickAt(QWidget* widget, QPoint point) {
     QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, point);
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, point);
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+// A press of the left button at the first point, moved through the others with the button held,
+// and released at the last one, as a person drags the pointer.
+inline void dragThrough(QWidget* widget, std::initializer_list<QPoint> points) {
+    if (points.size() == 0) {
+        return;
+    }
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, *points.begin());
+    for (const QPoint point : points) {
+        QTest::mouseMove(widget, point);
+    }
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, *std::prev(points.end()));
 }
 
 } // namespace support
