@@ -1,6 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QtGlobal>
+
+class QKeyEvent;
+class QWidget;
 
 namespace forms {
 
@@ -17,15 +23,24 @@ public:
     explicit InputGuard(const Runtime& runtime);
     ~InputGuard() override;
 
-    // Whether the last key press or mouse press was a key press; false before any.
-    bool lastInputByKey() const { return lastInputByKey_; }
+    // Whether the user's last input was a key: the last key press or mouse press was a key
+    // press, and the pointer still stands where it stood at that key. False before any.
+    bool lastInputByKey() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void keyPressed(const QWidget& receiver, const QKeyEvent& event);
+
     const Runtime* runtime_;
-    bool lastInputByKey_ = false;
+    bool lastPressByKey_ = false;
+    QPoint pointerAtKey_;
+    // The key press noted last and the widget it reached, to know that press again when Qt
+    // hands it on to the widget's parent. The address is only compared, never followed.
+    quintptr keyPress_ = 0;
+    quint64 keyPressTime_ = 0;
+    QPointer<const QWidget> keyReceiver_;
 };
 
 } // namespace forms

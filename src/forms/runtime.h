@@ -51,7 +51,9 @@ public:
 
     // Whether a window of the program may take input now (modal levels, message boxes).
     bool acceptsInput(const QWidget* target) const;
-    // Whether the user's last input was a key press rather than the mouse.
+    // Whether the user's last input was a key press rather than the mouse; a pointer moved
+    // since the last key counts as the mouse (a click on a window manager's frame, which the
+    // program never sees).
     bool lastInputByKey() const;
 
 Q_SIGNALS:

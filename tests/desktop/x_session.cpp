@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -264,6 +265,37 @@ QPoint WindowSystem::clientPosition(WId window) const {
     return position;
 }
 
+// The window manager writes the width of the frame's sides into _NET_FRAME_EXTENTS (left, right,
+// top, bottom), the title bar's height as the top. Both managers end the title bar with a close
+// box about as wide as the bar is high: its middle stands half a bar's height in from the client
+// area's right edge and above its top edge (checked on screenshots of openbox's and metacity's
+// frames).
+std::optional<QPoint> WindowSystem::closeBoxOf(WId window) const {
+    const auto id = static_cast<xcb_window_t>(window);
+    constexpr std::uint32_t Sides = 4;
+    constexpr int Top = 2;
+    const xcb_get_property_cookie_t extentsCookie = xcb_get_property(
+        connection_, 0, id, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, Sides);
+    xcb_get_property_reply_t* extents = xcb_get_property_reply(connection_, extentsCookie, nullptr);
+    std::uint32_t sides[Sides] = {};
+    const bool framed = extents != nullptr && extents->format == 32 &&
+                        xcb_get_property_value_length(extents) == static_cast<int>(sizeof sides);
+    if (framed) {
+        std::memcpy(sides, xcb_get_property_value(extents), sizeof sides);
+    }
+    std::free(extents);
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, id), nullptr);
+    const int width = geometry != nullptr ? geometry->width : 0;
+    std::free(geometry);
+    const int bar = static_cast<int>(sides[Top]);
+    if (!framed || bar == 0 || width == 0) {
+        return std::nullopt;
+    }
+    const QPoint client = clientPosition(window);
+    return QPoint(client.x() + width - bar / 2, client.y() - bar / 2);
+}
+
 namespace {
 
 // Runs a tool of the X server's, with a failure added when it is missing or fails. The program
@@ -292,6 +324,20 @@ bool pressKeys(const QStringList& keys) {
     return runTool(
         QStringLiteral("xdotool"),
         QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + keys);
+}
+
+// Waits until the server has the pointer there (xdotool's own --sync waits for a move, and never
+// returns when the pointer stands there already).
+bool movePointer(const QPoint& place) {
+    return runTool(QStringLiteral("xdotool"),
+                   {QStringLiteral("mousemove"), QString::number(place.x()),
+                    QString::number(place.y())}) &&
+           waitFor([&] { return QCursor::pos() == place; });
+}
+
+bool clickAt(const QPoint& place) {
+    return movePointer(place) &&
+           runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
 }
 
 KeyboardLayout::KeyboardLayout(const QString& layout)

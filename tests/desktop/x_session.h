@@ -14,7 +14,7 @@ struct xcb_connection_t;
 // Real windows for the tests that the offscreen platform cannot answer: an X server of the
 // test process's own (Xvfb on a display that no other server holds, so parallel tests never
 // meet) with a window manager on it (openbox or metacity), a look at what the window system
-// records of a window, and keys typed as a keyboard types them.
+// records of a window, and keys typed and clicks made as a keyboard and a mouse make them.
 namespace desktop {
 
 class XSession final {
@@ -73,6 +73,9 @@ public:
     void minimise(WId window) const;
     // Where the window's client area stands on the screen.
     QPoint clientPosition(WId window) const;
+    // The middle of the close box that the window manager draws on the window's title bar, or
+    // none while the manager has not framed the window.
+    std::optional<QPoint> closeBoxOf(WId window) const;
 
 private:
     unsigned atom(const char* name) const;
@@ -84,6 +87,13 @@ private:
 // "Tab", "dead_acute"): they go to the window that has the focus. False, with a failure added,
 // when xdotool is missing or fails.
 bool pressKeys(const QStringList& keys);
+
+// Moves the server's pointer to a place on the screen, as a person moves the mouse, and returns
+// once it stands there. False, with a failure added, when xdotool is missing or fails.
+bool movePointer(const QPoint& place);
+// Moves the pointer there and clicks the left button: the click goes to whatever the place
+// shows, a window manager's frame too.
+bool clickAt(const QPoint& place);
 
 // Gives the server's keyboard a layout ("es", "us") for as long as the object lives, then the
 // layout it had. ok() is false when setxkbmap is missing or refuses the layout.
