@@ -294,6 +294,13 @@ bool pressKeys(const QStringList& keys) {
         QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + keys);
 }
 
+bool clickPointer(QPoint screenPoint) {
+    return runTool(QStringLiteral("xdotool"),
+                   {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                    QString::number(screenPoint.x()), QString::number(screenPoint.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
 KeyboardLayout::KeyboardLayout(const QString& layout)
     : ok_(runTool(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layout})) {}
 

@@ -85,6 +85,11 @@ private:
 // when xdotool is missing or fails.
 bool pressKeys(const QStringList& keys);
 
+// Moves the server's pointer to a point of the screen and clicks the left button there, as
+// xdotool does: the click goes to whichever window lies on top at that point. False, with a
+// failure added, when xdotool is missing or fails.
+bool clickPointer(QPoint screenPoint);
+
 // Gives the server's keyboard a layout ("es", "us") for as long as the object lives, then the
 // layout it had. ok() is false when setxkbmap is missing or refuses the layout.
 class KeyboardLayout final {
