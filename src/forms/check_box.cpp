@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 
+#include "forms/whole_area_button.h"
+
 namespace forms {
 
 CheckBox::CheckBox(Form& form, const ControlDef& definition, QWidget* parent)
-    : Control(form, definition, new QCheckBox(parent))
+    : Control(form, definition, new WholeAreaButton<QCheckBox>(parent))
     , caption_(definition.caption) {
     QCheckBox* c = box();
     c->setText(withoutMnemonics(caption_));

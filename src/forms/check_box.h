@@ -6,7 +6,8 @@ class QCheckBox;
 
 namespace forms {
 
-// A box the user ticks and clears; Click is raised each time the user does either.
+// A box the user ticks and clears, with a click anywhere in its rectangle or the Space key; Click
+// is raised each time the user does either.
 class CheckBox final : public Control {
     Q_OBJECT
 

@@ -5,10 +5,12 @@
 #include <QEvent>
 #include <QRadioButton>
 
+#include "forms/whole_area_button.h"
+
 namespace forms {
 
 OptionButton::OptionButton(Form& form, const ControlDef& definition, QWidget* parent)
-    : Control(form, definition, new QRadioButton(parent))
+    : Control(form, definition, new WholeAreaButton<QRadioButton>(parent))
     , caption_(definition.caption)
     , tabStop_(definition.settings.tabStop) {
     QRadioButton* r = radio();

@@ -8,8 +8,8 @@ namespace forms {
 
 // One option of the group formed by the option buttons of its container. Click is raised when
 // it becomes the selected option by a click or the arrow keys, never when the selected option
-// is clicked again, and never when code sets the value. The group's one tab stop is its
-// selected option.
+// is clicked again, and never when code sets the value. A click anywhere in its rectangle counts,
+// beside the caption too. The group's one tab stop is its selected option.
 class OptionButton final : public Control {
     Q_OBJECT
 

@@ -23,6 +23,7 @@
 
 #include "forms/key_removal.h"
 #include "forms/line_break_text.h"
+#include "forms/whole_character_limit.h"
 
 namespace forms {
 namespace {
@@ -175,6 +176,10 @@ TextBox::TextBox(Form& form, const ControlDef& definition, QWidget* parent)
         line_->setFrame(s.border != Border::None);
         line_->setText(definition.caption);
         line_->setCursorPosition(0);
+        if (maxLength_ > 0) {
+            limit_ = new WholeCharacterLimit(*line_);
+            line_->setValidator(limit_);
+        }
         connect(line_, &QLineEdit::textEdited, this, &TextBox::raiseChange);
     }
     if (s.alignment != Alignment::Left && line_ != nullptr) {
@@ -194,7 +199,11 @@ QString TextBox::text() const {
 void TextBox::setText(const QString& text) {
     settingText_ = true;
     if (line_) {
-        line_->setText(text);
+        // Cut at the limit between whole characters here; the limit's validator judges the
+        // user's insertions and stays out of code's text.
+        line_->setValidator(nullptr);
+        line_->setText(text.left(WholeCharacterLimit::fittingLength(text, line_->maxLength())));
+        line_->setValidator(limit_);
         line_->setCursorPosition(0);
     } else {
         // Away from the user, a box without scroll bars needs only the lines in its view.
@@ -639,15 +648,16 @@ bool TextBox::removalRefused(const QKeyEvent& event) const {
 }
 
 // The text that the removal leaves in a one-line box: the range removed, and for a paste as much
-// of the clipboard's text as the box's maximum length leaves room for in its place, as the line
-// editor inserts it.
+// of the clipboard's text as the box's maximum length leaves room for in its place, in whole
+// characters, as the line editor inserts it.
 QString TextBox::textAfter(const KeyRemoval& removal) const {
     QString text = line_->text();
     text.remove(removal.range.start, removal.range.end - removal.range.start);
     if (removal.kind == KeyRemoval::Kind::Paste) {
         const QString pasted = QGuiApplication::clipboard()->text();
         text.insert(removal.range.start,
-                    QStringView(pasted).left(line_->maxLength() - text.size()));
+                    QStringView(pasted).left(WholeCharacterLimit::fittingLength(
+                        pasted, line_->maxLength() - text.size())));
     }
     return text;
 }

@@ -15,6 +15,8 @@ class QPlainTextEdit;
 
 namespace forms {
 
+class WholeCharacterLimit;
+
 // A one-line or multi-line text box.
 // - Change after every change of the text, by the user or by code; text set by code puts the
 //   caret at 0 before Change runs.
@@ -27,6 +29,10 @@ namespace forms {
 //   selection show none.
 // - A locked box refuses every edit by the user while its caret moves and text can be selected
 //   and copied; text set by code still takes effect.
+// - A one-line box with a length limit (UTF-16 units) takes a character whole or not at all:
+//   what is typed, pasted, dropped or committed is cut at the limit between whole characters,
+//   and an insertion of which nothing fits changes nothing and raises no Change. Text set by
+//   code is cut the same way.
 // - A multi-line box keeps its text exactly: Enter types CR LF, and every character that code
 //   sets reads back unchanged, each CR LF, CR and LF showing as one line break; a user's edit
 //   changes only the characters the user changed.
@@ -124,6 +130,7 @@ private:
     bool headOnly_ = false;       // multi-line without scroll bars: may hold only the lines in view
     EditorChange pending_;        // multi-line: what the user's edit changed so far
     RemovalCheck removalCheck_;
+    WholeCharacterLimit* limit_ = nullptr; // one-line with a length limit
     int maxLength_ = 0;
     bool locked_ = false;
     bool settingText_ = false;

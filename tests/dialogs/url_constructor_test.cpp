@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QWidget>
 
 #include "dialog_fixture.h"
@@ -120,6 +122,30 @@ TEST_F(UrlConstructorTest, OkJoinsTheBoxesIntoTheAddress) {
         EXPECT_TRUE(deliveries.takeStepUrl(5));
         EXPECT_FALSE(constructor.isLoaded()) << "OK unloads the constructor";
         EXPECT_EQ(runtime.activeForm(), &step);
+    }
+}
+
+// The port box takes five UTF-16 units: a character of two goes in whole or not at all, so the
+// joined address never holds half of one.
+TEST_F(UrlConstructorTest, ThePortBoxTakesACharacterWholeOrNotAtAll) {
+    const QString pile = QString::fromUtf8("\xF0\x9F\x92\xA9"); // two units
+    struct PortCase {
+        QString typed;
+        QString port;
+    };
+    const std::vector<PortCase> cases = {{"1234", "1234"}, {"123", "123" + pile}};
+    for (const PortCase& c : cases) {
+        SCOPED_TRACE(qPrintable(c.typed));
+        openFrom(6);
+        ASSERT_TRUE(type("Text2", QStringLiteral("example.com")));
+        ASSERT_TRUE(type("Text3", c.typed));
+        QApplication::clipboard()->setText(pile);
+        ASSERT_TRUE(support::pressKey(constructor, QStringLiteral("Text3"), Qt::Key_V,
+                                      Qt::ControlModifier));
+        EXPECT_EQ(constructor.Text3->text(), c.port);
+        ASSERT_TRUE(pressOk());
+        EXPECT_EQ(wizard.StepUrl[6].toText(), "http://example.com:" + c.port);
+        EXPECT_TRUE(wizard.StepUrl[6].toText().isValidUtf16()) << "no half character";
     }
 }
 

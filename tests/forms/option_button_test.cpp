@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QTest>
 
 #include "forms/option_button.h"
 #include "forms/runtime.h"
 #include "logging_form.h"
 #include "support/form_driver.h"
+#include "support/mouse_gestures.h"
 
 namespace {
 
@@ -83,6 +85,30 @@ TEST_F(OptionButtonTest, ClickingTheSelectedOptionRaisesNothing) {
     EXPECT_EQ(clicks, QStringList{QStringLiteral("Option2")});
     EXPECT_FALSE(value("Option1"));
     EXPECT_TRUE(value("Option2"));
+}
+
+// The whole rectangle is the button: a click beside the caption, where Qt's own radio button takes
+// none, chooses the option and raises Click once; once chosen, that click raises nothing more. A
+// press there that the pointer drags off the option before the release chooses nothing.
+TEST_F(OptionButtonTest, AClickAnywhereInItsRectangleChoosesTheOption) {
+    auto* second = qobject_cast<QAbstractButton*>(
+        support::findControl(*window, QStringLiteral("Option2"))->widget());
+    ASSERT_NE(second, nullptr);
+    const QPoint besideCaption(second->width() - 4, second->height() / 2);
+    ASSERT_FALSE(support::markAndCaptionArea(*second).contains(besideCaption));
+
+    QTest::mousePress(second, Qt::LeftButton, Qt::NoModifier, besideCaption);
+    QTest::mouseRelease(second, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(second->width() + 20, besideCaption.y()));
+    EXPECT_TRUE(value("Option1")) << "the press dragged off chose nothing";
+    EXPECT_TRUE(clicks.isEmpty());
+
+    ASSERT_TRUE(support::clickThroughWindow(*window, QStringLiteral("Option2"), besideCaption));
+    EXPECT_TRUE(value("Option2"));
+    EXPECT_FALSE(value("Option1"));
+    ASSERT_TRUE(support::clickThroughWindow(*window, QStringLiteral("Option2"), besideCaption));
+    EXPECT_EQ(clicks, QStringList{QStringLiteral("Option2")});
+    EXPECT_EQ(support::focusedControlName(*window), QStringLiteral("Option2"));
 }
 
 TEST_F(OptionButtonTest, ArrowKeysMoveTheSelectionAndRaiseClick) {

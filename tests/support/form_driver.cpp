@@ -119,6 +119,17 @@ bool clickWindow(const forms::Form& form, QPoint point) {
     return true;
 }
 
+bool clickThroughWindow(const forms::Form& form, const QString& name, QPoint point) {
+    if (!checkReachable(form, name)) {
+        return false;
+    }
+    QWidget* control = form.control(name)->widget();
+    QWidget* window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      control->mapTo(window, point));
+    return true;
+}
+
 bool typeText(const forms::Form& form, const QString& name, const QString& text) {
     if (!checkReachable(form, name)) {
         return false;

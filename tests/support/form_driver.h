@@ -47,6 +47,9 @@ bool click(const forms::Form& form, const QString& name);
 bool clickAt(const forms::Form& form, const QString& name, QPoint point);
 // A left click on the window's own surface, at a point of its client area (pixels).
 bool clickWindow(const forms::Form& form, QPoint point);
+// A left click with the pointer over a point of the control (pixels), delivered to its window as
+// the window system delivers it: whichever control lies on top at that point takes it.
+bool clickThroughWindow(const forms::Form& form, const QString& name, QPoint point);
 
 // Opens a combo box's drop-down list and clicks the item at that index.
 bool chooseListItem(const forms::Form& form, const QString& name, int index);

@@ -3,7 +3,12 @@
 #include <initializer_list>
 #include <iterator>
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QPoint>
+#include <QRect>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
 
@@ -30,6 +35,19 @@ inline void dragThrough(QWidget* widget, std::initializer_list<QPoint> points) {
         QTest::mouseMove(widget, point);
     }
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, *std::prev(points.end()));
+}
+
+// Where Qt's own check box or radio button takes a click: its mark and its caption. A test that
+// clicks beside the caption checks that its point lies outside.
+inline QRect markAndCaptionArea(const QAbstractButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    const bool box = qobject_cast<const QCheckBox*>(&button) != nullptr;
+    return button.style()->subElementRect(
+        box ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &option, &button);
 }
 
 } // namespace support

@@ -3,10 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+#include "forms/frame.h"
 #include "forms/label.h"
+#include "forms/option_button.h"
 #include "forms/picture_box.h"
+#include "forms/text_box.h"
 #include "state/wizard_state.h"
 #include "support/form_driver.h"
+#include "support/mouse_gestures.h"
 #include "wizard/page_color.h"
 #include "wizard_run.h"
 
@@ -99,6 +107,34 @@ TEST(StepsFiveToEightTest, OptionsStoreTheChoiceAndSetFramesLabelsAndPreview) {
                 << name;
         }
     }
+}
+
+// The whole rectangle of step 6's "Yes" is the option: a click right of its caption chooses it,
+// raising Click once, and the frame it enables takes what the person then types after Tab.
+TEST(StepsFiveToEightTest, ClickBesideYesChoosesItAndTheFrameTakesTheTyping) {
+    WizardRun run;
+    ASSERT_TRUE(run.walkTo(6));
+    forms::Form& step = run.step(6);
+    auto& yes = requireControl<forms::OptionButton>(step, "Option1");
+    int clicks = 0;
+    QObject::connect(&yes, &forms::OptionButton::Click, &step, [&clicks] { ++clicks; });
+    const auto& widget = *qobject_cast<QAbstractButton*>(yes.widget());
+    const QPoint besideCaption(widget.width() - 4, widget.height() / 2);
+    ASSERT_FALSE(support::markAndCaptionArea(widget).contains(besideCaption));
+
+    ASSERT_TRUE(support::clickThroughWindow(step, QStringLiteral("Option1"), besideCaption));
+    EXPECT_TRUE(yes.value());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(run.app.state().ImageChoice, 1);
+    EXPECT_TRUE(requireControl<forms::Frame>(step, "Frame1").enabled());
+    EXPECT_TRUE(requireControl<forms::PictureBox>(step, "Picture5").visible());
+
+    ASSERT_TRUE(support::pressTab());
+    ASSERT_EQ(support::focusedControlName(step), QStringLiteral("Text1"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("sun.gif"));
+    EXPECT_EQ(requireControl<forms::TextBox>(step, "Text1").text(), QStringLiteral("sun.gif"));
+    ASSERT_TRUE(run.next(6));
+    EXPECT_EQ(run.app.state().ImageSource, QStringLiteral("sun.gif"));
 }
 
 // What the three mirrored boxes show in their labels after every key, with no lag of one key.

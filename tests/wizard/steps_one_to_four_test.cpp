@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+
 #include "forms/check_box.h"
 #include "forms/combo_box.h"
 #include "forms/frame.h"
 #include "forms/label.h"
+#include "forms/option_button.h"
 #include "forms/picture_box.h"
 #include "forms/text_box.h"
 #include "state/wizard_state.h"
 #include "support/form_driver.h"
+#include "support/mouse_gestures.h"
 #include "wizard/page_color.h"
 #include "wizard_run.h"
 
@@ -156,6 +160,31 @@ TEST(StepTwoTest, CentringBoxCentresAndUncentresTheHeading) {
     EXPECT_EQ(heading.alignment(), forms::Alignment::Left);
 }
 
+// The whole rectangle of the centring box is the box: a click right of its caption ticks it and
+// the next clears it, each raising Click once.
+TEST(StepTwoTest, ClickBesideTheCentringCaptionTicksAndClears) {
+    WizardRun run;
+    ASSERT_TRUE(run.walkTo(2));
+    forms::Form& step = run.step(2);
+    auto& box = requireControl<forms::CheckBox>(step, "Check1");
+    int clicks = 0;
+    QObject::connect(&box, &forms::CheckBox::Click, &step, [&clicks] { ++clicks; });
+    const auto& widget = *qobject_cast<QAbstractButton*>(box.widget());
+    const QPoint besideCaption(widget.width() - 4, widget.height() / 2);
+    ASSERT_FALSE(support::markAndCaptionArea(widget).contains(besideCaption));
+    const auto& heading = requireControl<forms::Label>(step, "Label6");
+
+    ASSERT_TRUE(support::clickThroughWindow(step, QStringLiteral("Check1"), besideCaption));
+    EXPECT_TRUE(box.value());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(run.app.state().HeadingCentered, 1);
+    EXPECT_EQ(heading.alignment(), forms::Alignment::Center);
+    ASSERT_TRUE(support::clickThroughWindow(step, QStringLiteral("Check1"), besideCaption));
+    EXPECT_FALSE(box.value());
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(run.app.state().HeadingCentered, 0);
+}
+
 TEST(StepTwoTest, DescriptionFollowsEveryKeyInTheChosenSize) {
     WizardRun run;
     ASSERT_TRUE(run.walkTo(2));
@@ -284,6 +313,34 @@ TEST(StepFourTest, AlignmentOptionsMoveThePreviewText) {
         EXPECT_EQ(preview.backColor(), Grey);
     }
     EXPECT_EQ(run.app.state().AlignWord, QString());
+}
+
+// "Center" lies over the right end of "Left": a click there goes to "Center", the one on top, and
+// a click beside the caption of "Left" outside "Center" chooses "Left".
+TEST(StepFourTest, OverlappingOptionsTheOneOnTopKeepsTheClick) {
+    WizardRun run;
+    ASSERT_TRUE(run.walkTo(4));
+    forms::Form& step = run.step(4);
+    const auto& left = requireControl<forms::OptionButton>(step, "Option1");
+    const auto& center = requireControl<forms::OptionButton>(step, "Option2");
+    const QWidget& leftWidget = *left.widget();
+    const QRect underCenter =
+        leftWidget.rect().intersected(center.widget()->geometry().translated(-leftWidget.pos()));
+    ASSERT_FALSE(underCenter.isEmpty());
+    const int middle = leftWidget.height() / 2;
+    const QPoint besideCaption(underCenter.left() - 4, middle);
+    ASSERT_FALSE(support::markAndCaptionArea(*qobject_cast<const QAbstractButton*>(&leftWidget))
+                     .contains(besideCaption));
+
+    ASSERT_TRUE(WizardRun::choose(step, QStringLiteral("Option3")));
+    ASSERT_TRUE(support::clickThroughWindow(step, QStringLiteral("Option1"),
+                                            QPoint(underCenter.center().x(), middle)));
+    EXPECT_TRUE(center.value());
+    EXPECT_FALSE(left.value());
+    EXPECT_EQ(run.app.state().AlignChoice, 2);
+    ASSERT_TRUE(support::clickThroughWindow(step, QStringLiteral("Option1"), besideCaption));
+    EXPECT_TRUE(left.value());
+    EXPECT_EQ(run.app.state().AlignChoice, 1);
 }
 
 } // namespace

@@ -75,7 +75,7 @@ public:
     bool next(int step) { return support::click(this->step(step), forwardButton()); }
 
     // A click on the round or square mark of an option button or check box, where a person
-    // clicks (a wide button's middle may lie beyond its caption and miss it).
+    // clicks.
     static bool choose(const forms::Form& window, const QString& button);
 
     // The names of the visible windows of the program, in the runtime's order.
