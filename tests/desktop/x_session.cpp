@@ -340,6 +340,20 @@ bool clickAt(const QPoint& place) {
            runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
 }
 
+bool dragPointer(const QList<QPoint>& places) {
+    if (places.isEmpty() || !movePointer(places.front()) ||
+        !runTool(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")})) {
+        return false;
+    }
+    bool moved = true;
+    for (const QPoint& place : places) {
+        moved = moved && movePointer(place);
+    }
+    // The button goes up in any case, so that a failed move leaves no button held.
+    return runTool(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")}) &&
+           moved;
+}
+
 KeyboardLayout::KeyboardLayout(const QString& layout)
     : ok_(runTool(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layout})) {}
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include <QList>
 #include <QPoint>
 #include <QProcess>
 #include <QString>
@@ -94,6 +95,11 @@ bool movePointer(const QPoint& place);
 // Moves the pointer there and clicks the left button: the click goes to whatever the place
 // shows, a window manager's frame too.
 bool clickAt(const QPoint& place);
+
+// Presses the left button at the first place, moves the pointer through the others with the
+// button held and releases it at the last one, as a person drags the mouse; each place is
+// reached before the next move. False, with a failure added, when xdotool is missing or fails.
+bool dragPointer(const QList<QPoint>& places);
 
 // Gives the server's keyboard a layout ("es", "us") for as long as the object lives, then the
 // layout it had. ok() is false when setxkbmap is missing or refuses the layout.
