@@ -13,7 +13,8 @@ namespace forms {
 // tree. Each entry stands for the full path of its directory. After every change of the path
 // the current entry is the open directory.
 // - A double click or Enter on an entry opens it; a single click only marks it, and so do Up,
-//   Down, Home, End, Page Up and Page Down on the entry they land on.
+//   Down, Home, End, Page Up and Page Down on the entry they land on. A press on the blank part
+//   below the entries changes nothing, so the open directory stays marked.
 // - Change is raised after every change of the path, by the user or from code.
 // - A path that cannot be read leaves the list where it was.
 class DirListBox final : public Control {

@@ -14,9 +14,11 @@ namespace forms {
 //   without regard to case; "*.*" matches every name, as it does on Windows.
 // - Click each time the user chooses a file, by a click or by moving through the list with the
 //   keys: Up, Down, Home, End, Page Up and Page Down choose the file they land on, even one that
-//   was current already, and typed letters the file they find. Landing on the chosen file raises
-//   Click again, as a second click on it does; an empty list raises nothing. A click on the
-//   blank part below the files chooses nothing and keeps the selection.
+//   was current already, Space the file under the focus mark, and typed letters the file they
+//   find. A press dragged across the files chooses the one it is released on (or the last one it
+//   passed over). Landing on the chosen file raises Click again, as a second click on it does;
+//   an empty list raises nothing. A click on the blank part below the files chooses nothing and
+//   keeps the selection; nothing the user does takes the selection away.
 // - DblClick on every double click inside the list, on a file (after that file's Click) or on
 //   the blank part, in an empty list too.
 // - A new path or pattern re-reads the list with no file selected; Refresh() re-reads it and
