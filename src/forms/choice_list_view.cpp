@@ -73,6 +73,16 @@ void ChoiceListView::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// A letter made with a dead key or an input method finds an entry as a typed letter does (Qt's
+// keyboard search), and so chooses it.
+void ChoiceListView::inputMethodEvent(QInputMethodEvent* event) {
+    const int before = currentRow();
+    QListWidget::inputMethodEvent(event);
+    if (currentRow() >= 0 && currentRow() != before) {
+        Q_EMIT entryChosen();
+    }
+}
+
 void ChoiceListView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         event->accept();

@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPersistentModelIndex>
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
@@ -19,9 +20,10 @@ namespace forms {
 // - The keys that move through it choose as a click does: Up, Down, Home, End, Page Up and Page
 //   Down choose the entry they land on, also when it was the current entry already (such as the
 //   first entry, which Qt makes current but leaves unchosen when the list takes the focus by
-//   Tab). Space chooses the current entry, with Ctrl too. With Ctrl the moving keys do what Qt's
-//   list does: choose the entry they move to, nothing where they cannot move. A list with no
-//   entries ignores them.
+//   Tab). Space chooses the current entry, with Ctrl too; typed letters choose the entry they
+//   find, also letters that an input method commits (a dead key's). With Ctrl the moving keys do
+//   what Qt's list does: choose the entry they move to, nothing where they cannot move. A list with
+//   no entries ignores them.
 // - With the focus, the current entry shows a focus mark that stands out from it (see
 //   ListEntryDelegate), and an empty list shows the mark around its first, empty row.
 class ChoiceListView : public QListWidget {
@@ -42,6 +44,7 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

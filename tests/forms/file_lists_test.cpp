@@ -431,6 +431,21 @@ TEST_F(FileListsTest, SpaceChoosesTheFileUnderTheFocusMarkAsAClickDoes) {
     EXPECT_EQ(File1->fileName(), QStringLiteral("b.htm"));
 }
 
+// A letter that an input method commits (a dead key's) finds a file as the letter's key does,
+// and chooses it with a click's Click.
+TEST_F(FileListsTest, LetterFromADeadKeyChoosesTheFileItFindsAsATypedLetterDoes) {
+    makeFile(inTree(QStringLiteral("\u00e9t\u00e9.txt")));
+    File1->setPattern(QStringLiteral("*.*"));
+    File1->setPath(tree.path());
+    ASSERT_TRUE(tabIntoFileList());
+    events.clear();
+    ASSERT_TRUE(
+        support::typeWithDeadKeys(*window, QStringLiteral("File1"), QStringLiteral("\u00e9")));
+    const QString found = QStringLiteral("\u00e9t\u00e9.txt");
+    EXPECT_EQ(events, QStringList{QStringLiteral("Click ") + found});
+    EXPECT_EQ(File1->fileName(), found);
+}
+
 // A Ctrl+click on the chosen file chooses it again, as a plain click does; other buttons choose
 // nothing and change nothing.
 TEST_F(FileListsTest, NoClickTakesTheChoiceAwayOrChoosesWithoutClick) {
