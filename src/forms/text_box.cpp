@@ -177,8 +177,7 @@ TextBox::TextBox(Form& form, const ControlDef& definition, QWidget* parent)
         line_->setText(definition.caption);
         line_->setCursorPosition(0);
         if (maxLength_ > 0) {
-            limit_ = new WholeCharacterLimit(*line_);
-            line_->setValidator(limit_);
+            line_->setValidator(new WholeCharacterLimit(*line_));
         }
         connect(line_, &QLineEdit::textEdited, this, &TextBox::raiseChange);
     }
@@ -199,11 +198,8 @@ QString TextBox::text() const {
 void TextBox::setText(const QString& text) {
     settingText_ = true;
     if (line_) {
-        // Cut at the limit between whole characters here; the limit's validator judges the
-        // user's insertions and stays out of code's text.
-        line_->setValidator(nullptr);
+        // Cut at the limit between whole characters, as the user's insertions are.
         line_->setText(text.left(WholeCharacterLimit::fittingLength(text, line_->maxLength())));
-        line_->setValidator(limit_);
         line_->setCursorPosition(0);
     } else {
         // Away from the user, a box without scroll bars needs only the lines in its view.

@@ -15,8 +15,6 @@ class QPlainTextEdit;
 
 namespace forms {
 
-class WholeCharacterLimit;
-
 // A one-line or multi-line text box.
 // - Change after every change of the text, by the user or by code; text set by code puts the
 //   caret at 0 before Change runs.
@@ -130,7 +128,6 @@ private:
     bool headOnly_ = false;       // multi-line without scroll bars: may hold only the lines in view
     EditorChange pending_;        // multi-line: what the user's edit changed so far
     RemovalCheck removalCheck_;
-    WholeCharacterLimit* limit_ = nullptr; // one-line with a length limit
     int maxLength_ = 0;
     bool locked_ = false;
     bool settingText_ = false;
