@@ -56,7 +56,7 @@ QItemSelectionModel::SelectionFlags ChoiceListView::selectionCommand(const QMode
 // (Down in a list of one, Up or Home on the first entry) leaves it as it was, unchosen too, and
 // Space chooses without a word.
 void ChoiceListView::keyPressEvent(QKeyEvent* event) {
-    const int before = currentRow();
+    const int chosenBefore = chosenRow();
     if (!isChoosingKey(*event)) {
         QListWidget::keyPressEvent(event);
     }
@@ -68,19 +68,31 @@ void ChoiceListView::keyPressEvent(QKeyEvent* event) {
         setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
         event->accept();
         Q_EMIT entryChosen();
-    } else if (row != before) {
-        Q_EMIT entryChosen();
+    } else {
+        reportChoiceAfter(chosenBefore);
     }
 }
 
 // A letter made with a dead key or an input method finds an entry as a typed letter does (Qt's
 // keyboard search), and so chooses it.
 void ChoiceListView::inputMethodEvent(QInputMethodEvent* event) {
-    const int before = currentRow();
+    const int chosenBefore = chosenRow();
     QListWidget::inputMethodEvent(event);
-    if (currentRow() >= 0 && currentRow() != before) {
+    reportChoiceAfter(chosenBefore);
+}
+
+// Qt's keyboard search chooses the entry it finds, the current one too (the first entry, current
+// but unchosen once Tab brought the focus), without a word.
+void ChoiceListView::reportChoiceAfter(int chosenBefore) {
+    const int chosen = chosenRow();
+    if (chosen >= 0 && chosen != chosenBefore) {
         Q_EMIT entryChosen();
     }
+}
+
+int ChoiceListView::chosenRow() const {
+    const QModelIndexList chosen = selectionModel()->selectedRows();
+    return chosen.isEmpty() ? -1 : chosen.front().row();
 }
 
 void ChoiceListView::mousePressEvent(QMouseEvent* event) {

@@ -55,6 +55,8 @@ private:
     // What the left button's press, until its release, is doing.
     enum class Press { None, Entry, Blank, DoubleClick };
 
+    void reportChoiceAfter(int chosenBefore);
+    int chosenRow() const;
     void paintEmptyRowMark();
 
     Press press_ = Press::None;

@@ -431,17 +431,28 @@ TEST_F(FileListsTest, SpaceChoosesTheFileUnderTheFocusMarkAsAClickDoes) {
     EXPECT_EQ(File1->fileName(), QStringLiteral("b.htm"));
 }
 
+// A typed letter chooses the file it finds with a click's Click, also the first file, which Tab
+// made current but left unchosen.
+TEST_F(FileListsTest, TypedLetterChoosesTheFileItFindsAlsoTheCurrentOne) {
+    File1->setPath(tree.path());
+    ASSERT_TRUE(tabIntoFileList());
+    events.clear();
+    QTest::keyClick(File1->widget(), Qt::Key_A);
+    EXPECT_EQ(events, QStringList{QStringLiteral("Click A.HTM")});
+    EXPECT_EQ(File1->fileName(), QStringLiteral("A.HTM"));
+}
+
 // A letter that an input method commits (a dead key's) finds a file as the letter's key does,
 // and chooses it with a click's Click.
-TEST_F(FileListsTest, LetterFromADeadKeyChoosesTheFileItFindsAsATypedLetterDoes) {
+TEST_F(FileListsTest, LetterFromADeadKeyChoosesTheFileItFinds) {
     makeFile(inTree(QStringLiteral("\u00e9t\u00e9.txt")));
+    const QString found = QStringLiteral("\u00e9t\u00e9.txt");
     File1->setPattern(QStringLiteral("*.*"));
     File1->setPath(tree.path());
     ASSERT_TRUE(tabIntoFileList());
     events.clear();
     ASSERT_TRUE(
         support::typeWithDeadKeys(*window, QStringLiteral("File1"), QStringLiteral("\u00e9")));
-    const QString found = QStringLiteral("\u00e9t\u00e9.txt");
     EXPECT_EQ(events, QStringList{QStringLiteral("Click ") + found});
     EXPECT_EQ(File1->fileName(), found);
 }
